@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/Log.hpp"
+
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

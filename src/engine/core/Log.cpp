@@ -43,9 +43,15 @@ void emit(LogLevel level, std::string_view text) {
 
 namespace log {
 
-void info(std::string_view text) { emit(LogLevel::Info, text); }
-void warning(std::string_view text) { emit(LogLevel::Warning, text); }
-void error(std::string_view text) { emit(LogLevel::Error, text); }
+void info(std::string_view text) {
+    emit(LogLevel::Info, text);
+}
+void warning(std::string_view text) {
+    emit(LogLevel::Warning, text);
+}
+void error(std::string_view text) {
+    emit(LogLevel::Error, text);
+}
 
 void debugBreak() {
     std::lock_guard lock(state().mutex);
@@ -91,7 +97,9 @@ const char* levelName(LogLevel level) {
 LogCapture::LogCapture()
     : sink_(log::addSink([this](const LogEntry& e) { entries_.push_back(e); })) {}
 
-LogCapture::~LogCapture() { log::removeSink(sink_); }
+LogCapture::~LogCapture() {
+    log::removeSink(sink_);
+}
 
 bool LogCapture::contains(LogLevel level, std::string_view text) const {
     return std::any_of(entries_.begin(), entries_.end(),

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "engine/core/Behaviour.hpp"
+#include "engine/core/EngineSystem.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Reflection.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/storage/SettingsStore.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Assets;
+class Scene;
+class SceneManager;
+struct MethodInfo;
+
+struct EngineConfig {
+    std::filesystem::path assetDir;
+    // The stored settings; an empty store in memory when none is given.
+    std::unique_ptr<SettingsStore> settings;
+};
+
+// The engine: one per process (tests make a fresh one each). It owns the clock, input, scenes,
+// assets, stored settings, delayed calls and routines, and runs the frame.
+//
+// Frame order (Engine::frame):
+//   1. input: the input state takes this frame's edges; systems' onInput (UI events)
+//   2. pending starts
+//   3. fixed steps, as many as the accumulated scaled time holds (at most 20):
+//      fixedUpdate of every behaviour, then systems' onFixedStep (physics, triggers)
+//   4. pending starts again (behaviours activated during the fixed steps)
+//   5. update
+//   6. due delayed calls
+//   7. due timed routines
+//   8. lateUpdate
+//   9. onRenderFrame (unscaled, once per rendered frame); systems' onFrameEnd
+//  10. end of frame: destroys, then a requested scene load
+// A behaviour's start runs before its first fixedUpdate or update, possibly long after the
+// scene started (at its object's first activation). Callbacks that fail are logged and only
+// that callback is abandoned.
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool exists();
+
+    Time& time() { return time_; }
+    Input& input() { return *input_; }
+    SceneManager& scenes() { return *scenes_; }
+    Assets& assets() { return *assets_; }
+    SettingsStore& settings() { return *settings_; }
+
+    void frame(float unscaledDeltaTime);
+
+    // A new live object at the root of the active scene.
+    GameObject& createObject(std::string name);
+    // Destroys at the end of the frame; the object is dead (no callbacks, handles empty) at once.
+    void destroy(GameObject& object);
+    void destroyImmediate(GameObject& object);
+    // A copy of a template's whole subtree in the active scene, awake and enabled when this
+    // returns.
+    GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
+    GameObject& instantiate(const GameObject& original, const Vec3& position, const Quat& rotation);
+    void dontDestroyOnLoad(GameObject& object);
+
+    // Searches over every loaded scene (persistent objects included), active objects only.
+    GameObject* find(std::string_view nameOrPath) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* findObjectOfType() const {
+        T* found = nullptr;
+        forEachActiveObject([&](GameObject& o) {
+            if (!found) {
+                found = o.getComponent<T>();
+            }
+            return found == nullptr;
+        });
+        return found;
+    }
+
+    void addSystem(EngineSystem& system);
+    void removeSystem(EngineSystem& system);
+    template <class S>
+    S* system() const {
+        for (EngineSystem* s : systems_) {
+            if (auto* t = dynamic_cast<S*>(s)) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+
+    // Delayed calls and routines (behaviours reach these through their own methods).
+    void scheduleCall(Behaviour& target, std::string_view method, float delay, float rate);
+    void cancelCalls(const Behaviour& target, std::optional<std::string_view> method);
+    bool hasPendingCall(const Behaviour& target, std::string_view method) const;
+    std::uint64_t startRoutine(Behaviour& owner, Routine routine);
+    void stopRoutine(std::uint64_t id);
+    void stopRoutinesOf(const Behaviour& owner);
+    void stopRoutinesOf(const GameObject& object);
+    std::size_t pendingCallCount() const { return calls_.size(); }
+    std::size_t runningRoutineCount() const { return routines_.size(); }
+
+private:
+    friend class Lifecycle;
+    friend class SceneManager;
+
+    struct DelayedCall {
+        Ref<Behaviour> target;
+        const MethodInfo* method;
+        double due;
+        float rate; // <= 0: once
+    };
+    struct RunningRoutine {
+        Ref<Behaviour> owner;
+        const GameObject* object;
+        Routine routine;
+        double due = 0;
+        long frame = 0;       // the frame in which the current wait began
+        bool running = false; // inside resume: a stop only marks it
+        bool stopped = false;
+    };
+
+    void runPendingStarts();
+    void forEachBehaviour(void (*call)(Behaviour&));
+    void runDueCalls();
+    void runDueRoutines();
+    void stepRoutine(std::uint64_t id);
+    void stopRoutinesWhere(const std::function<bool(const RunningRoutine&)>& match);
+    void endOfFrame();
+    void forEachActiveObject(const std::function<bool(GameObject&)>& visit) const;
+
+    Time time_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Assets> assets_;
+    std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::vector<EngineSystem*> systems_;
+
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Ref<Behaviour>> pendingStarts_;
+    std::vector<Ref<GameObject>> pendingDestroys_;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::map<std::uint64_t, DelayedCall> calls_; // by scheduling order
+    std::uint64_t nextCallOrder_ = 0;
+    std::map<std::uint64_t, RunningRoutine> routines_;
+    std::uint64_t nextRoutineId_ = 1;
+};
+
+} // namespace engine

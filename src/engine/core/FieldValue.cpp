@@ -1,0 +1,22 @@
+#include "engine/core/FieldValue.hpp"
+
+namespace engine {
+
+const FieldValue* FieldValue::find(std::string_view key) const {
+    for (const auto& [k, v] : entries) {
+        if (k == key) {
+            return &v;
+        }
+    }
+    return nullptr;
+}
+
+FieldValue FieldValue::ofScalar(std::string text, std::string where) {
+    FieldValue v;
+    v.kind = Kind::Scalar;
+    v.scalar = std::move(text);
+    v.where = std::move(where);
+    return v;
+}
+
+} // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The whole file as it is stored: every byte kept (carriage returns, line feeds, UTF-8). A file
+// that is missing, a folder or unreadable logs an error naming it and gives nullopt.
+std::optional<std::string> readTextFile(const std::filesystem::path& path);
+
+// The text cut at every line feed and at nothing else: a carriage return stays part of its line,
+// every piece counts (empty ones too), so a final line feed gives one more, empty, line and an
+// empty text is one empty line.
+std::vector<std::string> splitLines(std::string_view text);
+
+} // namespace engine

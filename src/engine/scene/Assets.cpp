@@ -1,0 +1,54 @@
+#include "engine/scene/Assets.hpp"
+
+#include "engine/core/FieldValue.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/TextFile.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneFile.hpp"
+
+namespace engine {
+
+Prefab::~Prefab() = default;
+
+Assets::Assets(std::filesystem::path root) : root_(std::move(root)) {
+    registerLoader<TextAsset>([](Assets& assets, const std::string& name) {
+        std::shared_ptr<TextAsset> asset;
+        if (auto text = readTextFile(assets.root() / "text" / (name + ".txt"))) {
+            asset = std::make_shared<TextAsset>(TextAsset{name, std::move(*text)});
+        }
+        return asset;
+    });
+    registerLoader<Prefab>([](Assets& assets, const std::string& name) {
+        std::shared_ptr<Prefab> prefab;
+        try {
+            prefab =
+                scenefile::readPrefab(assets.root() / "prefabs" / (name + ".yaml"), name, assets);
+        } catch (const SceneError& e) {
+            log::error(e.what());
+        }
+        return prefab;
+    });
+}
+
+Assets::~Assets() = default;
+
+std::shared_ptr<void> Assets::getErased(std::type_index type, std::string_view name) {
+    auto key = std::make_pair(type, std::string(name));
+    if (auto it = cache_.find(key); it != cache_.end()) {
+        return it->second;
+    }
+    auto loader = loaders_.find(type);
+    if (loader == loaders_.end()) {
+        log::error("No asset named '" + std::string(name) + "' of kind " + type.name());
+        return nullptr;
+    }
+    std::shared_ptr<void> asset = loader->second(*this, key.second);
+    if (!asset) {
+        log::error("The asset '" + std::string(name) + "' could not be loaded.");
+        return nullptr;
+    }
+    cache_[key] = asset;
+    return asset;
+}
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+namespace engine {
+
+class GameObject;
+class Scene;
+
+// A text file of assets/text, read whole (line ends kept exactly).
+struct TextAsset {
+    std::string name;
+    std::string text;
+};
+
+// A template object tree read from assets/prefabs; never live, copied by instantiate.
+struct Prefab {
+    std::string name;
+    std::unique_ptr<Scene> holder;
+    GameObject* root = nullptr;
+    ~Prefab();
+};
+
+// Shared assets by name, each loaded once and kept for the whole run: a change to a shared asset
+// (a material's texture) outlasts the scene that made it.
+class Assets {
+public:
+    explicit Assets(std::filesystem::path root);
+    ~Assets();
+
+    const std::filesystem::path& root() const { return root_; }
+
+    template <class A>
+    using Loader = std::function<std::shared_ptr<A>(Assets&, const std::string& name)>;
+
+    template <class A>
+    void registerLoader(Loader<A> loader) {
+        loaders_[std::type_index(typeid(A))] = [loader](Assets& assets, const std::string& name) {
+            return std::static_pointer_cast<void>(loader(assets, name));
+        };
+    }
+
+    // The asset of that kind and name, or nullptr (logged) when there is none.
+    template <class A>
+    std::shared_ptr<A> get(std::string_view name) {
+        return std::static_pointer_cast<A>(getErased(std::type_index(typeid(A)), name));
+    }
+    template <class A>
+    void add(std::string name, std::shared_ptr<A> asset) {
+        cache_[{std::type_index(typeid(A)), std::move(name)}] = std::move(asset);
+    }
+
+private:
+    std::shared_ptr<void> getErased(std::type_index type, std::string_view name);
+
+    std::filesystem::path root_;
+    std::map<std::type_index, std::function<std::shared_ptr<void>(Assets&, const std::string&)>>
+        loaders_;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;
+};
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/GameObject.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A loaded scene: it owns its root objects (which own their children).
+class Scene {
+public:
+    Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+
+    // A new object, not yet live: the caller builds it and then brings it to life.
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+
+    std::vector<GameObject*> roots() const;
+    std::size_t rootCount() const { return roots_.size(); }
+    // Every object of the scene, parents before children, in child order.
+    void forEachObject(const std::function<void(GameObject&)>& visit) const;
+
+private:
+    friend class GameObject;
+    friend class Lifecycle;
+    friend class SceneManager;
+
+    std::unique_ptr<GameObject> releaseRoot(GameObject& root);
+    void adoptRoot(std::unique_ptr<GameObject> root, std::size_t position = SIZE_MAX);
+
+    std::string name_;
+    int buildIndex_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+};
+
+} // namespace engine

@@ -1,0 +1,231 @@
+#include "engine/scene/SceneManager.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Lifecycle.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/scene/SceneFile.hpp"
+
+#include <algorithm>
+#include <yaml-cpp/yaml.h>
+
+namespace engine {
+
+namespace {
+// Roots built per frame by an asynchronous load.
+constexpr std::size_t asyncRootsPerFrame = 32;
+} // namespace
+
+struct SceneManager::Async {
+    int index;
+    std::shared_ptr<AsyncOperation> operation;
+    std::unique_ptr<Scene> staging;
+    std::unique_ptr<scenefile::Builder> builder;
+    bool ready = false;
+};
+
+SceneManager::SceneManager(Engine& engine)
+    : engine_(engine), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
+      active_(std::make_unique<Scene>("", -1)) {}
+
+SceneManager::~SceneManager() = default;
+
+bool SceneManager::loadBuildList(const std::filesystem::path& file) {
+    try {
+        YAML::Node root = YAML::LoadFile(file.string());
+        YAML::Node scenes = root["scenes"];
+        if (!scenes || !scenes.IsSequence()) {
+            log::error(file.string() + ": expected a list under 'scenes'");
+            return false;
+        }
+        std::vector<BuildEntry> entries;
+        for (const auto& node : scenes) {
+            if (!node.IsScalar()) {
+                log::error(file.string() + ":" + std::to_string(node.Mark().line + 1) +
+                           ": expected a scene file name");
+                return false;
+            }
+            std::filesystem::path sceneFile = file.parent_path() / node.as<std::string>();
+            entries.push_back({sceneFile.stem().string(), sceneFile});
+        }
+        setBuildList(std::move(entries));
+        return true;
+    } catch (const YAML::Exception& e) {
+        log::error(file.string() + ":" + std::to_string(e.mark.line + 1) + ": " + e.msg);
+        return false;
+    }
+}
+
+void SceneManager::setBuildList(std::vector<BuildEntry> entries) {
+    buildList_ = std::move(entries);
+}
+
+std::optional<int> SceneManager::indexOf(std::string_view name) const {
+    for (std::size_t i = 0; i < buildList_.size(); ++i) {
+        if (buildList_[i].name == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> SceneManager::resolve(std::string_view name) const {
+    auto index = indexOf(name);
+    if (!index) {
+        log::error("Scene '" + std::string(name) +
+                   "' couldn't be loaded because it is not in the build list.");
+    }
+    return index;
+}
+
+void SceneManager::request(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
+        log::error("Scene with build index " + std::to_string(buildIndex) +
+                   " couldn't be loaded because it is not in the build list.");
+        return;
+    }
+    // An asynchronous load in flight is finished undisturbed; later requests are dropped.
+    if (async_) {
+        log::warning("A scene load was requested while another is loading; it is ignored.");
+        return;
+    }
+    requested_ = buildIndex;
+}
+
+void SceneManager::loadScene(std::string_view name) {
+    if (auto index = resolve(name)) {
+        request(*index);
+    }
+}
+
+void SceneManager::loadScene(int buildIndex) {
+    request(buildIndex);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(std::string_view name) {
+    if (auto index = resolve(name)) {
+        return loadSceneAsync(*index);
+    }
+    return nullptr;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
+        log::error("Scene with build index " + std::to_string(buildIndex) +
+                   " couldn't be loaded because it is not in the build list.");
+        return nullptr;
+    }
+    if (async_) {
+        log::warning("A scene load was requested while another is loading; it is ignored.");
+        return async_->operation;
+    }
+    async_ = std::make_unique<Async>();
+    async_->index = buildIndex;
+    async_->operation = std::make_shared<AsyncOperation>();
+    requested_.reset();
+    return async_->operation;
+}
+
+bool SceneManager::loadSceneNow(std::string_view name) {
+    auto index = resolve(name);
+    return index && loadSceneNow(*index);
+}
+
+bool SceneManager::loadSceneNow(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
+        log::error("Scene with build index " + std::to_string(buildIndex) +
+                   " couldn't be loaded because it is not in the build list.");
+        return false;
+    }
+    const BuildEntry& entry = buildList_[buildIndex];
+    auto scene = std::make_unique<Scene>(entry.name, buildIndex);
+    try {
+        scenefile::Builder builder(scenefile::read(entry.file), *scene, engine_.assets());
+        builder.buildNext(builder.rootCount());
+        builder.finish();
+    } catch (const SceneError& e) {
+        log::error("Scene '" + entry.name + "' couldn't be loaded: " + e.what());
+        return false;
+    }
+    replaceActive(std::move(scene));
+    return true;
+}
+
+std::vector<Scene*> SceneManager::loadedScenes() const {
+    return {persistent_.get(), active_.get()};
+}
+
+void SceneManager::dontDestroyOnLoad(GameObject& object) {
+    GameObject& root = object.root();
+    if (root.scene() == persistent_.get() || !root.scene()) {
+        return;
+    }
+    if (auto owned = root.scene()->releaseRoot(root)) {
+        persistent_->adoptRoot(std::move(owned));
+    }
+}
+
+// The old scene's objects are disabled and destroyed (their calls and routines die with them),
+// then the new scene's objects wake. Persistent objects are untouched.
+void SceneManager::replaceActive(std::unique_ptr<Scene> scene) {
+    for (EngineSystem* s : engine_.systems_) {
+        s->onSceneUnloading();
+    }
+    for (GameObject* root : active_->roots()) {
+        Lifecycle::destroyNow(*root);
+    }
+    retired_.push_back(std::move(active_));
+    active_ = std::move(scene);
+    for (GameObject* root : active_->roots()) {
+        if (root->alive() && !root->live()) {
+            Lifecycle::bringToLife(*root);
+        }
+    }
+}
+
+void SceneManager::stepAsync() {
+    Async& a = *async_;
+    if (a.ready) {
+        replaceActive(std::move(a.staging));
+        a.operation->progress_ = 1;
+        a.operation->done_ = true;
+        async_.reset();
+        return;
+    }
+    const BuildEntry& entry = buildList_[a.index];
+    try {
+        if (!a.builder) {
+            a.staging = std::make_unique<Scene>(entry.name, a.index);
+            a.builder = std::make_unique<scenefile::Builder>(scenefile::read(entry.file),
+                                                             *a.staging, engine_.assets());
+        } else {
+            a.builder->buildNext(asyncRootsPerFrame);
+        }
+        std::size_t total = a.builder->rootCount();
+        std::size_t built = a.builder->built();
+        a.operation->progress_ = total == 0 ? 0.9f : 0.9f * static_cast<float>(built) / total;
+        if (built >= total) {
+            a.builder->finish();
+            a.operation->progress_ = 0.9f;
+            a.ready = true;
+        }
+    } catch (const SceneError& e) {
+        // The current scene stays; the operation ends so that nothing waits on it for ever.
+        log::error("Scene '" + entry.name + "' couldn't be loaded: " + e.what());
+        a.operation->done_ = true;
+        async_.reset();
+    }
+}
+
+void SceneManager::endOfFrame() {
+    retired_.clear();
+    if (async_) {
+        stepAsync();
+        return;
+    }
+    if (requested_) {
+        int index = *std::exchange(requested_, std::nullopt);
+        loadSceneNow(index);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,388 @@
+#include "engine/storage/SettingsStore.hpp"
+
+#include "engine/core/Log.hpp"
+
+#include <atomic>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <optional>
+#include <signal.h>
+#include <sqlite3.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <variant>
+#include <vector>
+
+namespace fs = std::filesystem;
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::SettingsStore;
+
+namespace {
+
+// A fresh folder per test, removed afterwards.
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        static std::atomic<int> counter{0};
+        path = fs::temp_directory_path() /
+               ("plowday-settings-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path db() const { return path / SettingsStore::kFileName; }
+};
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Runs SQL on a raw connection (to build files the store did not write).
+void execRaw(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+        << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+std::string integrityCheck(const fs::path& file) {
+    sqlite3* db = nullptr;
+    std::string answer = "cannot open";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_exec(
+            db, "PRAGMA integrity_check",
+            [](void* out, int, char** values, char**) {
+                *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+                return 0;
+            },
+            &answer, nullptr);
+    }
+    sqlite3_close(db);
+    return answer;
+}
+
+using Value = std::variant<std::string, int>;
+
+void put(SettingsStore& store, const std::string& key, const Value& value) {
+    if (const auto* s = std::get_if<std::string>(&value)) {
+        store.setString(key, *s);
+    } else {
+        store.setInt(key, std::get<int>(value));
+    }
+}
+
+// The key reads as `value`, and as the caller's default through the other type.
+void expectValue(const SettingsStore& store, const std::string& key, const Value& value) {
+    SCOPED_TRACE("key '" + key + "'");
+    EXPECT_TRUE(store.hasKey(key));
+    if (const auto* s = std::get_if<std::string>(&value)) {
+        EXPECT_EQ(store.getString(key), *s);
+        EXPECT_EQ(store.getString(key, "default"), *s);
+        EXPECT_EQ(store.getInt(key), 0);
+        EXPECT_EQ(store.getInt(key, 42), 42);
+    } else {
+        EXPECT_EQ(store.getInt(key), std::get<int>(value));
+        EXPECT_EQ(store.getInt(key, 42), std::get<int>(value));
+        EXPECT_EQ(store.getString(key), "");
+        EXPECT_EQ(store.getString(key, "default"), "default");
+    }
+}
+
+} // namespace
+
+TEST(SettingsStore, MissingKeysReadTheDefaults) {
+    auto store = SettingsStore::openInMemory();
+    EXPECT_TRUE(store->file().empty());
+    EXPECT_FALSE(store->hasKey("v_Cash"));
+    EXPECT_EQ(store->getString("Sounds"), "");
+    EXPECT_EQ(store->getString("ControlMode", "Tilt"), "Tilt");
+    EXPECT_EQ(store->getInt("v_Cash"), 0);
+    EXPECT_EQ(store->getInt("url_0", 7), 7);
+}
+
+TEST(SettingsStore, ValuesAreExactTypedAndSurviveReopen) {
+    TempDir dir;
+    const fs::path dataDir = dir.path / "nested" / "data";
+    const std::vector<std::pair<std::string, Value>> cases = {
+        {"v_Cash", 5000},
+        {"zero", 0},
+        {"min", INT_MIN},
+        {"max", INT_MAX},
+        {"Sounds", "SoundOn"},
+        {"sounds", "SoundOff"}, // keys differ only in case
+        {"SOUNDS", 1},
+        {"Sounds ", "trailing space"},
+        {"empty", ""},
+        {"", "empty key"},
+        {"ключ ✓ ünï", "значение ✓ 田"},
+        {std::string("nul\0key", 7), std::string("a\0b", 3)},
+    };
+    {
+        auto store = SettingsStore::openInDataDir(dataDir);
+        EXPECT_EQ(store->file(), dataDir / "settings.db");
+        for (const auto& [key, value] : cases) {
+            put(*store, key, value);
+        }
+        for (const auto& [key, value] : cases) {
+            expectValue(*store, key, value);
+        }
+        EXPECT_FALSE(store->hasKey("Sound"));
+        EXPECT_FALSE(store->hasKey("nul"));
+    }
+    LogCapture capture;
+    auto store = SettingsStore::openInDataDir(dataDir);
+    for (const auto& [key, value] : cases) {
+        expectValue(*store, key, value);
+    }
+    EXPECT_FALSE(store->hasKey("Sound"));
+    EXPECT_FALSE(store->hasKey("nul"));
+    EXPECT_EQ(capture.count(LogLevel::Error), 0);
+}
+
+TEST(SettingsStore, OverwritesAndTypeChangesPersist) {
+    TempDir dir;
+    const std::vector<Value> writes = {1, 2, "two", -3, "", "four"};
+    auto store = SettingsStore::open(dir.db());
+    for (const auto& value : writes) {
+        put(*store, "k", value);
+        expectValue(*store, "k", value);
+        store = SettingsStore::open(dir.db());
+        expectValue(*store, "k", value);
+    }
+}
+
+TEST(SettingsStore, DeleteAllEmptiesTheFile) {
+    TempDir dir;
+    {
+        auto store = SettingsStore::open(dir.db());
+        store->setInt("v_Cash", 5000);
+        store->setString("Crop", "Wheat");
+        store->deleteAll();
+        EXPECT_FALSE(store->hasKey("v_Cash"));
+        EXPECT_FALSE(store->hasKey("Crop"));
+        store->deleteAll(); // already empty: nothing to do
+    }
+    auto store = SettingsStore::open(dir.db());
+    EXPECT_FALSE(store->hasKey("v_Cash"));
+    EXPECT_FALSE(store->hasKey("Crop"));
+    store->setString("Crop", "Corn");
+    store = SettingsStore::open(dir.db());
+    EXPECT_EQ(store->getString("Crop"), "Corn");
+}
+
+TEST(SettingsStore, DamagedFileIsMovedAsideAndPlayGoesOn) {
+    const std::string schema = "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT "
+                               "NULL) WITHOUT ROWID; PRAGMA user_version = 1;";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"garbage bytes",
+         [](const fs::path& f) { writeBytes(f, std::string(5000, 'x') + "\x01\xff not sqlite"); }},
+        {"wrong table",
+         [](const fs::path& f) {
+             execRaw(f, "CREATE TABLE prefs (name, data); INSERT INTO prefs "
+                        "VALUES ('v_Cash', 5);");
+         }},
+        {"real value",
+         [&](const fs::path& f) {
+             execRaw(f, schema + "INSERT INTO settings VALUES ('k', 1.5);");
+         }},
+        {"integer beyond 32 bits",
+         [&](const fs::path& f) {
+             execRaw(f, schema + "INSERT INTO settings VALUES ('k', 1099511627776);");
+         }},
+        {"corrupt page",
+         [](const fs::path& f) {
+             {
+                 auto store = SettingsStore::open(f);
+                 for (int i = 0; i < 300; ++i) {
+                     store->setString("key" + std::to_string(i), std::string(100, 'v'));
+                 }
+             }
+             std::string bytes = readBytes(f);
+             ASSERT_GT(bytes.size(), 4u * 4096);
+             bytes.replace(2 * 4096, 4096, std::string(4096, '\xab'));
+             writeBytes(f, bytes);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        c.make(dir.db());
+        const std::string damaged = readBytes(dir.db());
+
+        LogCapture capture;
+        auto store = SettingsStore::open(dir.db());
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->file(), dir.db());
+        EXPECT_FALSE(store->hasKey("k"));
+        EXPECT_FALSE(store->hasKey("v_Cash"));
+
+        std::vector<fs::path> copies;
+        for (const auto& entry : fs::directory_iterator(dir.path)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("settings.db.damaged-") && !name.ends_with("-wal") &&
+                !name.ends_with("-shm")) {
+                copies.push_back(entry.path());
+            }
+        }
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(readBytes(copies[0]), damaged);
+        EXPECT_EQ(capture.count(LogLevel::Error), 1);
+        EXPECT_TRUE(
+            capture.containsSubstring(LogLevel::Error, dir.db().string() + "' cannot be used"));
+        EXPECT_TRUE(capture.containsSubstring(LogLevel::Error, copies[0].string()));
+
+        store->setString("k", "fresh");
+        store = SettingsStore::open(dir.db());
+        EXPECT_EQ(store->getString("k"), "fresh");
+        EXPECT_EQ(capture.count(LogLevel::Error), 1);
+    }
+}
+
+TEST(SettingsStore, UnusableFolderFallsBackToMemory) {
+    TempDir dir;
+    writeBytes(dir.path / "blocker", "a file where a folder should be");
+    const fs::path file = dir.path / "blocker" / "data" / "settings.db";
+
+    LogCapture capture;
+    auto store = SettingsStore::open(file);
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->file().empty());
+    EXPECT_TRUE(capture.containsSubstring(LogLevel::Error, file.string()));
+    store->setInt("v_Cash", 5000);
+    EXPECT_EQ(store->getInt("v_Cash"), 5000);
+}
+
+TEST(SettingsStore, DefaultDataDirFollowsXdgThenHome) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        fs::path expected;
+    };
+    const std::vector<Case> cases = {
+        {"/xdg/data", "/home/p", "/xdg/data/plowday"},
+        {nullptr, "/home/p", "/home/p/.local/share/plowday"},
+        {"", "/home/p", "/home/p/.local/share/plowday"},
+        {"relative/data", "/home/p", "/home/p/.local/share/plowday"},
+    };
+    auto saved = [](const char* name) -> std::optional<std::string> {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    auto assign = [](const char* name, const char* value) {
+        value ? setenv(name, value, 1) : unsetenv(name);
+    };
+    const auto xdg = saved("XDG_DATA_HOME");
+    const auto home = saved("HOME");
+    for (const auto& c : cases) {
+        assign("XDG_DATA_HOME", c.xdg);
+        assign("HOME", c.home);
+        EXPECT_EQ(SettingsStore::defaultDataDir(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+    }
+    assign("XDG_DATA_HOME", xdg ? xdg->c_str() : nullptr);
+    assign("HOME", home ? home->c_str() : nullptr);
+}
+
+// A child writes a burst of keys and acknowledges each set through a pipe; it is killed with
+// SIGKILL in the middle of the burst. Every acknowledged write must be on disk afterwards.
+TEST(SettingsStore, KillDuringBurstLosesNoAcknowledgedWrite) {
+    TempDir dir;
+    auto key = [](int i) { return "key" + std::to_string(i); };
+    auto value = [](int i) { return i % 2 ? Value("value " + std::to_string(i)) : Value(i * 7); };
+    constexpr int kKillAfter = 500;
+
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        auto store = SettingsStore::open(dir.db());
+        for (int i = 0; i < 10'000'000; ++i) {
+            put(*store, key(i), value(i));
+            if (write(fds[1], &i, sizeof i) != sizeof i) {
+                _exit(2);
+            }
+        }
+        _exit(0);
+    }
+    close(fds[1]);
+    int acknowledged = -1;
+    int index = 0;
+    while (read(fds[0], &index, sizeof index) == sizeof index) {
+        ASSERT_EQ(index, acknowledged + 1);
+        acknowledged = index;
+        if (acknowledged == kKillAfter) {
+            kill(child, SIGKILL);
+        }
+    }
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_GE(acknowledged, kKillAfter);
+
+    LogCapture capture;
+    {
+        auto store = SettingsStore::open(dir.db());
+        EXPECT_EQ(store->file(), dir.db());
+        for (int i = 0; i <= acknowledged && !HasFailure(); ++i) {
+            expectValue(*store, key(i), value(i));
+        }
+    }
+    EXPECT_EQ(capture.count(LogLevel::Error), 0);
+    EXPECT_EQ(integrityCheck(dir.db()), "ok");
+}
+
+// A write that fails (here: the file size limit) is reported and leaves the old value in place,
+// both for the game's reads and on disk.
+TEST(SettingsStore, FailedWriteKeepsThePreviousValue) {
+    TempDir dir;
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        LogCapture capture;
+        auto store = SettingsStore::open(dir.db());
+        store->setString("Crop", "Wheat");
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        rlimit small = limit;
+        small.rlim_cur = 64 * 1024;
+        setrlimit(RLIMIT_FSIZE, &small);
+        store->setString("Crop", std::string(1 << 20, 'c'));
+        setrlimit(RLIMIT_FSIZE, &limit);
+        bool reported = capture.containsSubstring(LogLevel::Error, "could not save key 'Crop'");
+        _exit(store->getString("Crop") != "Wheat" ? 3 : !reported ? 4 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: cache changed, 4: not reported";
+
+    auto store = SettingsStore::open(dir.db());
+    EXPECT_EQ(store->getString("Crop"), "Wheat");
+    store->setString("Crop", "Corn");
+    EXPECT_EQ(SettingsStore::open(dir.db())->getString("Crop"), "Corn");
+}
