@@ -37,6 +37,8 @@ Engine::~Engine() {
     pendingDestroys_.clear();
     scenes_.reset();
     graveyard_.clear();
+    systems_.clear();
+    ownedSystems_.clear();
     if (currentEngine == this) {
         currentEngine = nullptr;
     }

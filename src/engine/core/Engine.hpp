@@ -96,6 +96,19 @@ public:
 
     void addSystem(EngineSystem& system);
     void removeSystem(EngineSystem& system);
+    // The engine's own instance of a system, made and added on first use and kept until the
+    // engine ends (after every scene). Physics, the UI event system and audio live here.
+    template <class S>
+    S& ensureSystem() {
+        if (S* existing = system<S>()) {
+            return *existing;
+        }
+        auto owned = std::make_unique<S>();
+        S& ref = *owned;
+        ownedSystems_.push_back(std::move(owned));
+        addSystem(ref);
+        return ref;
+    }
     template <class S>
     S* system() const {
         for (EngineSystem* s : systems_) {
@@ -152,6 +165,7 @@ private:
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<EngineSystem*> systems_;
+    std::vector<std::unique_ptr<EngineSystem>> ownedSystems_;
 
     std::vector<Behaviour*> behaviours_;
     std::vector<Ref<Behaviour>> pendingStarts_;

@@ -35,6 +35,17 @@ const FieldInfo* TypeInfo::findField(std::string_view field) const {
     return nullptr;
 }
 
+const FloatProperty* TypeInfo::findProperty(std::string_view property) const {
+    for (const TypeInfo* t = this; t; t = t->base) {
+        for (const auto& p : t->properties) {
+            if (p.name == property) {
+                return &p;
+            }
+        }
+    }
+    return nullptr;
+}
+
 const MethodInfo* TypeInfo::findMethod(std::string_view method) const {
     for (const TypeInfo* t = this; t; t = t->base) {
         for (const auto& m : t->methods) {

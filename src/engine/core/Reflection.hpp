@@ -54,6 +54,13 @@ struct FieldInfo {
     std::function<void(Component&, const RefRemap&)> remap;
 };
 
+// A float a clip can animate (a fill amount, a colour channel, a light's intensity).
+struct FloatProperty {
+    std::string name;
+    std::function<float(const Component&)> get;
+    std::function<void(Component&, float)> set;
+};
+
 // One behaviour or component class as scene files, delayed calls, wiring and messages see it.
 struct TypeInfo {
     std::string name;
@@ -62,7 +69,9 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create; // empty for abstract classes
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    std::vector<FloatProperty> properties;
 
+    const FloatProperty* findProperty(std::string_view property) const;
     const FieldInfo* findField(std::string_view field) const;
     const MethodInfo* findMethod(std::string_view method) const;
     bool isA(const TypeInfo& other) const;

@@ -250,6 +250,17 @@ public:
         });
     }
 
+    // A float property through a getter and a setter (animation curves drive these).
+    template <class C>
+    requires std::is_base_of_v<C, T> TypeBuilder&
+    property(std::string name, float (C::*get)() const, void (C::*set)(float)) {
+        info_.properties.push_back(
+            {std::move(name),
+             [get](const Component& c) { return (static_cast<const T&>(c).*get)(); },
+             [set](Component& c, float v) { (static_cast<T&>(c).*set)(v); }});
+        return *this;
+    }
+
 private:
     TypeBuilder& add(std::string name, ArgKind kind,
                      std::function<void(Component&, const CallArg&)> invoke) {
