@@ -16,6 +16,11 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
+struct Ray {
+    Vec3 origin{0, 0, 0};
+    Vec3 direction{0, 0, 1}; // unit length
+};
+
 namespace math {
 
 inline float clamp01(float t) {
