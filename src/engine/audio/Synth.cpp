@@ -1,0 +1,527 @@
+#include "engine/audio/Synth.hpp"
+
+#include "engine/core/Math.hpp"
+#include "engine/core/Random.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fmt/format.h>
+#include <numbers>
+#include <stdexcept>
+
+namespace engine::synth {
+namespace {
+
+using Samples = std::vector<float>;
+
+constexpr double twoPi = 2 * std::numbers::pi;
+// How a note or a clip ends without an audible click.
+constexpr float fadeSeconds = 0.01f;
+
+std::size_t framesOf(double seconds) {
+    return seconds <= 0 ? 0 : static_cast<std::size_t>(std::lround(seconds * sampleRate));
+}
+
+double noteFrequency(int key) {
+    return 440.0 * std::pow(2.0, (key - 69) / 12.0);
+}
+
+float noise(Random& random) {
+    return random.range(-1.0f, 1.0f);
+}
+
+class Lowpass {
+public:
+    explicit Lowpass(double cutoff)
+        : a_(static_cast<float>(1 - std::exp(-twoPi * cutoff / sampleRate))) {}
+    float operator()(float x) { return y_ += a_ * (x - y_); }
+
+private:
+    float a_;
+    float y_ = 0;
+};
+
+// A state-variable band-pass: damping 0.1 rings narrowly, 1 is broad. Centres are held below a
+// sixth of the sample rate, where this filter stays stable.
+class Bandpass {
+public:
+    Bandpass(double centre, float damping)
+        : f_(static_cast<float>(
+              2 * std::sin(std::numbers::pi * std::min(centre, sampleRate / 6.0) / sampleRate))),
+          damping_(damping) {}
+    float operator()(float x) {
+        low_ += f_ * band_;
+        float high = x - low_ - damping_ * band_;
+        band_ += f_ * high;
+        return band_;
+    }
+
+private:
+    float f_;
+    float damping_;
+    float low_ = 0;
+    float band_ = 0;
+};
+
+// Rises over `attack`, falls by a factor e every `decay` seconds and fades out over the last
+// moments of `length`.
+float envelope(float t, float attack, float decay, float length) {
+    float rise = attack > 0 ? std::min(1.0f, t / attack) : 1.0f;
+    float end = std::clamp((length - t) / fadeSeconds, 0.0f, 1.0f);
+    return rise * std::exp(-t / decay) * end;
+}
+
+struct Tone {
+    double frequency = 440;
+    double glide = 1; // the frequency's factor by the end: a pop falls, a bubble rises
+    float level = 1;
+    float attack = 0.005f;
+    float decay = 0.25f;
+    float length = 0.5f;
+    std::array<float, 4> harmonics{1, 0, 0, 0};
+};
+
+struct Burst {
+    double centre = 1000;
+    float damping = 0.5f;
+    float level = 1;
+    float decay = 0.01f;
+    float length = 0.05f;
+};
+
+// Both add a sound `at` seconds in, growing the buffer when it runs past the end.
+void addTone(Samples& out, double at, const Tone& tone) {
+    std::size_t start = framesOf(at);
+    std::size_t count = framesOf(tone.length);
+    out.resize(std::max(out.size(), start + count));
+    double frequency = tone.frequency;
+    double glide = count > 0 ? std::pow(tone.glide, 1.0 / static_cast<double>(count)) : 1.0;
+    double phase = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        float t = static_cast<float>(i) / sampleRate;
+        phase += frequency / sampleRate;
+        phase -= std::floor(phase);
+        frequency *= glide;
+        float wave = 0;
+        for (std::size_t k = 0; k < tone.harmonics.size(); ++k) {
+            if (tone.harmonics[k] != 0) {
+                wave +=
+                    tone.harmonics[k] * static_cast<float>(std::sin(twoPi * double(k + 1) * phase));
+            }
+        }
+        out[start + i] += tone.level * envelope(t, tone.attack, tone.decay, tone.length) * wave;
+    }
+}
+
+void addBurst(Samples& out, double at, const Burst& burst, Random& random) {
+    std::size_t start = framesOf(at);
+    std::size_t count = framesOf(burst.length);
+    out.resize(std::max(out.size(), start + count));
+    Bandpass filter(burst.centre, burst.damping);
+    for (std::size_t i = 0; i < count; ++i) {
+        float t = static_cast<float>(i) / sampleRate;
+        out[start + i] +=
+            burst.level * envelope(t, 0.0005f, burst.decay, burst.length) * filter(noise(random));
+    }
+}
+
+void addInto(Samples& out, const Samples& more) {
+    for (std::size_t i = 0; i < out.size() && i < more.size(); ++i) {
+        out[i] += more[i];
+    }
+}
+
+// Scales the clip so that its loudest sample is `peak`.
+void normalize(Samples& s, float peak) {
+    float loudest = 0;
+    for (float x : s) {
+        loudest = std::max(loudest, std::abs(x));
+    }
+    if (loudest > 0) {
+        for (float& x : s) {
+            x *= peak / loudest;
+        }
+    }
+}
+
+// A sound played once: cut to its length, faded out at the very end, then levelled.
+Samples finishOnce(Samples s, std::size_t length, float peak) {
+    s.resize(length);
+    std::size_t fade = std::min(framesOf(fadeSeconds), length);
+    for (std::size_t i = 0; i < fade; ++i) {
+        s[length - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    }
+    normalize(s, peak);
+    return s;
+}
+
+// A loop of notes: what sounds past the end (the last notes' tails) is folded back onto the
+// start, as it would sound had the loop already been playing.
+void wrapLoop(Samples& s, std::size_t length) {
+    s.resize(std::max(s.size(), length));
+    for (std::size_t i = length; i < s.size(); ++i) {
+        s[i % length] += s[i];
+    }
+    s.resize(length);
+}
+
+// A loop of continuous sound rendered past its end: the extra is blended into the start, so the
+// end flows into the beginning.
+void crossfadeLoop(Samples& s, std::size_t length) {
+    std::size_t overlap = s.size() - length;
+    for (std::size_t i = 0; i < overlap; ++i) {
+        float w = (static_cast<float>(i) + 0.5f) / static_cast<float>(overlap);
+        s[i] = s[i] * w + s[length + i] * (1 - w);
+    }
+    s.resize(length);
+}
+
+std::size_t overlapFor(std::size_t length) {
+    return std::min(framesOf(0.1), length / 2);
+}
+
+// One firing cycle of an engine at `phase` (0 to 1): a low buzz, loudest just after the spark.
+// The pulse rises quickly from nothing rather than jumping, so cycles join without a click.
+float firingPulse(double phase) {
+    return static_cast<float>((1 - std::exp(-40 * phase)) * std::exp(-5 * phase));
+}
+float firingTone(double phase) {
+    float tone = 0;
+    for (int k = 1; k <= 6; ++k) {
+        tone += static_cast<float>(std::sin(twoPi * k * phase + 0.7 * k * k)) / k;
+    }
+    return 0.6f * tone * (0.35f + 0.65f * firingPulse(phase));
+}
+
+// An engine at a steady speed. The firing repeats a whole number of times in the loop, so only
+// its rumbling noise needs blending at the seam.
+Samples engineLoop(float seconds, double firing, float roughness, Random& random) {
+    std::size_t length = std::max<std::size_t>(framesOf(seconds), 1);
+    double cycles = std::max(1.0, std::round(seconds * firing));
+    double rate = cycles * sampleRate / static_cast<double>(length);
+    Samples s(length + overlapFor(length));
+    Lowpass rumble(rate * 6);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double phase = rate * static_cast<double>(i) / sampleRate;
+        phase -= std::floor(phase);
+        s[i] = firingTone(phase) + 5 * roughness * rumble(noise(random)) * firingPulse(phase);
+    }
+    crossfadeLoop(s, length);
+    return s;
+}
+
+// A tap: a tone and a burst of noise struck together, cut to `seconds`.
+Samples tap(float seconds, const Tone& tone, const Burst& burst, float peak, Random& random) {
+    Samples s;
+    addTone(s, 0, tone);
+    addBurst(s, 0, burst, random);
+    return finishOnce(std::move(s), framesOf(seconds), peak);
+}
+
+Samples click(float seconds, float pitch, Random& random) {
+    return tap(seconds,
+               {.frequency = 2200.0 * pitch,
+                .attack = 0.0005f,
+                .decay = 0.006f,
+                .length = seconds,
+                .harmonics = {1, 0.3f, 0, 0}},
+               {.centre = 3500.0 * pitch,
+                .damping = 0.6f,
+                .level = 0.5f,
+                .decay = 0.003f,
+                .length = seconds},
+               0.8f, random);
+}
+
+// A softer, falling pop.
+Samples button(float seconds, float pitch, Random& random) {
+    return tap(seconds,
+               {.frequency = 900.0 * pitch,
+                .glide = 0.45,
+                .attack = 0.001f,
+                .decay = 0.025f,
+                .length = seconds,
+                .harmonics = {1, 0.2f, 0, 0}},
+               {.centre = 1800.0 * pitch,
+                .damping = 0.8f,
+                .level = 0.3f,
+                .decay = 0.004f,
+                .length = seconds},
+               0.7f, random);
+}
+
+// Two bell notes, the second ringing on.
+Samples coin(float seconds, float pitch, Random&) {
+    const std::array<float, 4> bell{1, 0.35f, 0.18f, 0.08f};
+    Samples s;
+    addTone(s, 0,
+            {.frequency = noteFrequency(83) * pitch,
+             .attack = 0.002f,
+             .decay = 0.08f,
+             .length = 0.12f,
+             .harmonics = bell});
+    addTone(s, 0.08,
+            {.frequency = noteFrequency(88) * pitch,
+             .attack = 0.002f,
+             .decay = 0.25f,
+             .length = seconds - 0.08f,
+             .harmonics = bell});
+    return finishOnce(std::move(s), framesOf(seconds), 0.8f);
+}
+
+// The starter turns the engine over against its compressions; then it catches, flares and
+// settles to the idle speed.
+Samples engineStart(float seconds, float pitch, Random& random) {
+    std::size_t count = framesOf(seconds);
+    const float catchAt = seconds * 0.6f;
+    Samples s(count);
+    Lowpass rumble(180);
+    double crankPhase = 0;
+    double firePhase = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        float t = static_cast<float>(i) / sampleRate;
+        float compression = 0.5f + 0.5f * static_cast<float>(std::sin(twoPi * 9 * t));
+        crankPhase += (140 + 40 * compression) * pitch / sampleRate;
+        float whine = static_cast<float>(std::sin(twoPi * crankPhase) +
+                                         0.3 * std::sin(twoPi * 2 * crankPhase));
+        float crankLevel = math::clamp01((catchAt + 0.15f - t) / 0.15f) * std::min(1.0f, t / 0.03f);
+        float crank = 0.5f * crankLevel * (0.4f + 0.6f * compression) * whine;
+
+        float running = math::clamp01((t - catchAt) / 0.1f);
+        double firing = t < catchAt ? 12.0 : 26 + 30 * std::exp(-(t - catchAt) / 0.15);
+        firePhase += firing * pitch / sampleRate;
+        firePhase -= std::floor(firePhase);
+        float engine = firingTone(firePhase) + 5 * rumble(noise(random)) * firingPulse(firePhase);
+        s[i] = crank + running * engine;
+    }
+    return finishOnce(std::move(s), count, 0.8f);
+}
+
+Samples engineIdle(float seconds, float pitch, Random& random) {
+    Samples s = engineLoop(seconds, 26.0 * pitch, 1, random);
+    normalize(s, 0.8f);
+    return s;
+}
+
+Samples engineRev(float seconds, float pitch, Random& random) {
+    Samples s = engineLoop(seconds, 60.0 * pitch, 1.6f, random);
+    normalize(s, 0.8f);
+    return s;
+}
+
+// A trot: in each stride two hooves strike close together, a knock on hard ground with a dull
+// thump under it.
+Samples hooves(float seconds, float pitch, Random& random) {
+    std::size_t length = std::max<std::size_t>(framesOf(seconds), 1);
+    long strides = std::max(1L, std::lround(seconds / 0.5f));
+    double stride = static_cast<double>(length) / static_cast<double>(strides) / sampleRate;
+    Samples s;
+    for (long n = 0; n < strides; ++n) {
+        for (double offset : {0.0, 0.22}) {
+            double at = (static_cast<double>(n) + offset) * stride + random.range(0.0f, 0.01f);
+            float level = (offset == 0 ? 1.0f : 0.75f) * random.range(0.85f, 1.0f);
+            addBurst(s, at,
+                     {.centre = 1100.0 * pitch,
+                      .damping = 0.35f,
+                      .level = level,
+                      .decay = 0.012f,
+                      .length = 0.1f},
+                     random);
+            addTone(s, at,
+                    {.frequency = 150.0 * pitch,
+                     .glide = 0.6,
+                     .level = 0.5f * level,
+                     .attack = 0.001f,
+                     .decay = 0.03f,
+                     .length = 0.12f});
+        }
+    }
+    wrapLoop(s, length);
+    normalize(s, 0.8f);
+    return s;
+}
+
+// A heavy engine under the rattle of the cutter bar, which ticks a whole number of times per loop.
+Samples harvester(float seconds, float pitch, Random& random) {
+    Samples s = engineLoop(seconds, 20.0 * pitch, 1.4f, random);
+    std::size_t length = s.size();
+    long ticks = std::max(1L, std::lround(seconds * 14));
+    Samples rattle;
+    for (long n = 0; n < ticks; ++n) {
+        double at = static_cast<double>(n) * static_cast<double>(length) /
+                    static_cast<double>(ticks) / sampleRate;
+        addBurst(rattle, at,
+                 {.centre = 2500.0 * pitch,
+                  .damping = 0.4f,
+                  .level = 0.35f * random.range(0.5f, 1.0f),
+                  .decay = 0.006f,
+                  .length = 0.03f},
+                 random);
+    }
+    wrapLoop(rattle, length);
+    addInto(s, rattle);
+    normalize(s, 0.8f);
+    return s;
+}
+
+// Pouring water: noise in two bands whose balance wanders, and bubbles that rise in pitch.
+Samples water(float seconds, float pitch, Random& random) {
+    std::size_t length = std::max<std::size_t>(framesOf(seconds), 1);
+    Samples s(length + overlapFor(length));
+    Bandpass low(700.0 * pitch, 0.7f);
+    Bandpass high(1800.0 * pitch, 0.7f);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double cycle = static_cast<double>(i) / static_cast<double>(length);
+        float mix = 0.5f + 0.5f * static_cast<float>(std::sin(twoPi * 2 * cycle));
+        float flutter = 0.7f + 0.3f * static_cast<float>(std::sin(twoPi * 7 * cycle));
+        float n = noise(random);
+        s[i] = (low(n) * (1 - mix) + high(n) * mix) * flutter;
+    }
+    crossfadeLoop(s, length);
+    Samples bubbles;
+    long count = std::max(1L, std::lround(seconds * 9));
+    for (long n = 0; n < count; ++n) {
+        addTone(bubbles, random.range(0.0f, seconds),
+                {.frequency = random.range(450.0f, 1100.0f) * pitch,
+                 .glide = 1.8,
+                 .level = random.range(0.2f, 0.5f),
+                 .attack = 0.002f,
+                 .decay = 0.012f,
+                 .length = 0.04f});
+    }
+    wrapLoop(bubbles, length);
+    addInto(s, bubbles);
+    normalize(s, 0.8f);
+    return s;
+}
+
+// A country tune of eight bars in C, four beats each: the melody over an oom-pah of bass notes on
+// the strong beats and chords on the weak ones.
+struct Note {
+    float beat;
+    float beats;
+    int key;
+};
+constexpr Note melody[] = {
+    {0, 1, 76},  {1, 1, 79},  {2, 1, 81},  {3, 1, 79},  {4, 2, 74},  {6, 1, 71},  {7, 1, 74},
+    {8, 1, 72},  {9, 1, 76},  {10, 1, 81}, {11, 1, 79}, {12, 2, 77}, {14, 1, 76}, {15, 1, 74},
+    {16, 1, 76}, {17, 1, 79}, {18, 1, 84}, {19, 1, 79}, {20, 1, 81}, {21, 1, 77}, {22, 1, 81},
+    {23, 1, 84}, {24, 1, 83}, {25, 1, 81}, {26, 1, 79}, {27, 1, 74}, {28, 3, 72},
+};
+struct Chord {
+    int root;
+    int fifth;
+    std::array<int, 3> triad;
+};
+constexpr Chord C{48, 43, {60, 64, 67}};
+constexpr Chord G{43, 50, {59, 62, 67}};
+constexpr Chord Am{45, 52, {57, 60, 64}};
+constexpr Chord F{41, 48, {57, 60, 65}};
+constexpr Chord progression[] = {C, G, Am, F, C, F, G, C};
+constexpr int beatsPerBar = 4;
+constexpr int bars = sizeof(progression) / sizeof(progression[0]);
+
+Samples music(float seconds, float pitch, Random& random) {
+    const float beat = seconds / (bars * beatsPerBar);
+    Samples s;
+    for (const Note& n : melody) {
+        addTone(s, n.beat * beat,
+                {.frequency = noteFrequency(n.key) * pitch,
+                 .level = 0.5f * random.range(0.85f, 1.0f),
+                 .attack = 0.01f,
+                 .decay = 0.45f,
+                 .length = n.beats * beat + 0.2f,
+                 .harmonics = {1, 0.45f, 0.2f, 0.1f}});
+    }
+    for (int bar = 0; bar < bars; ++bar) {
+        const Chord& chord = progression[bar];
+        for (int b = 0; b < beatsPerBar; ++b) {
+            double at = (bar * beatsPerBar + b) * beat;
+            if (b % 2 == 0) {
+                addTone(s, at,
+                        {.frequency = noteFrequency(b == 0 ? chord.root : chord.fifth) * pitch,
+                         .level = 0.55f,
+                         .decay = 0.35f,
+                         .length = 1.8f * beat,
+                         .harmonics = {1, 0.3f, 0.05f, 0}});
+                continue;
+            }
+            for (int key : chord.triad) {
+                addTone(s, at,
+                        {.frequency = noteFrequency(key) * pitch,
+                         .level = 0.16f,
+                         .decay = 0.12f,
+                         .length = 0.4f * beat + 0.1f,
+                         .harmonics = {1, 0.25f, 0.1f, 0}});
+            }
+        }
+    }
+    wrapLoop(s, std::max<std::size_t>(framesOf(seconds), 1));
+    normalize(s, 0.7f);
+    return s;
+}
+
+struct Entry {
+    const char* name;
+    float seconds;
+    Samples (*render)(float seconds, float pitch, Random& random);
+};
+constexpr Entry recipes[] = {
+    {"click", 0.03f, click},        {"button", 0.08f, button},
+    {"coin", 0.7f, coin},           {"engineStart", 1.2f, engineStart},
+    {"music", 16.0f, music},        {"engineIdle", 2.0f, engineIdle},
+    {"engineRev", 2.0f, engineRev}, {"hooves", 1.0f, hooves},
+    {"harvester", 3.0f, harvester}, {"water", 3.0f, water},
+};
+
+const Entry* find(std::string_view name) {
+    for (const Entry& e : recipes) {
+        if (name == e.name) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const std::vector<std::string>& recipeNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const Entry& e : recipes) {
+            list.emplace_back(e.name);
+        }
+        return list;
+    }();
+    return names;
+}
+
+bool isRecipe(std::string_view name) {
+    return find(name) != nullptr;
+}
+
+AudioClip synthesize(std::string name, const Recipe& recipe) {
+    const Entry* entry = find(recipe.recipe);
+    if (!entry) {
+        throw std::invalid_argument("unknown recipe '" + recipe.recipe + "'");
+    }
+    float seconds = recipe.seconds.value_or(entry->seconds);
+    if (!(seconds >= minSeconds && seconds <= maxSeconds)) {
+        throw std::invalid_argument(fmt::format("a clip lasts from {} to {} seconds, not {}",
+                                                minSeconds, maxSeconds, seconds));
+    }
+    if (!(recipe.pitch >= minPitch && recipe.pitch <= maxPitch)) {
+        throw std::invalid_argument(fmt::format("a recipe's pitch lies from {} to {}, not {}",
+                                                minPitch, maxPitch, recipe.pitch));
+    }
+    Random random(recipe.seed);
+    AudioClip clip;
+    clip.name = std::move(name);
+    clip.sampleRate = sampleRate;
+    clip.channels = 1;
+    clip.samples = entry->render(seconds, recipe.pitch, random);
+    return clip;
+}
+
+} // namespace engine::synth
