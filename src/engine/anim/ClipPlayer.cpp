@@ -1,0 +1,27 @@
+#include "engine/anim/ClipPlayer.hpp"
+
+#include "engine/anim/AnimationSystem.hpp"
+#include "engine/core/Engine.hpp"
+
+namespace engine {
+
+void ClipPlayer::onEnable() {
+    rebind_ = true;
+    Engine::current().ensureSystem<AnimationSystem>().add(*this);
+}
+
+void ClipPlayer::onDisable() {
+    if (auto* system = Engine::current().system<AnimationSystem>()) {
+        system->remove(*this);
+    }
+}
+
+PoseMixer& ClipPlayer::mixer() {
+    if (rebind_) {
+        rebind_ = false;
+        mixer_.reset();
+    }
+    return mixer_;
+}
+
+} // namespace engine
