@@ -1,13 +1,26 @@
 #pragma once
 
+#include "engine/core/Math.hpp"
+
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
+// How the window samples a texture: smooth for painted surfaces, nearest for the blocky labels.
+enum class TextureFilter { Linear, Nearest };
+
+// Which way a two-colour recipe runs. Horizontal: the first colour at the left column (for
+// stripes: bands stacked from the top row). Vertical: the first colour at the top row (for
+// stripes: bands side by side from the left column).
+enum class TextureDirection { Horizontal, Vertical };
+
 // An image in memory: RGBA, 8 bits a channel, rows from the top. Textures are shared assets made
-// by the game's own recipes; the window uploads them when it draws.
+// by the game's own recipes; the window uploads them when it draws. Texture coordinates (0, 0)
+// are the top-left pixel, so rows upload in the order they are stored.
 struct Texture {
     std::string name;
     int width = 0;
@@ -15,6 +28,40 @@ struct Texture {
     std::vector<std::uint8_t> pixels; // width * height * 4
     // Bumped on every change so the window knows to upload again.
     std::uint64_t revision = 0;
+    TextureFilter filter = TextureFilter::Linear;
+
+    // The largest side a recipe may ask for; beyond it a texture is a mistake, not a picture.
+    static constexpr int maxSize = 4096;
+
+    // The recipes. Sizes are 1 to maxSize on each side and cells and stripes at least 1 pixel;
+    // anything else throws std::invalid_argument. Colours are clamped to 0..1 when stored.
+    static std::shared_ptr<Texture> solid(int width, int height, Color color);
+    // Squares of `cell` pixels, the first colour at the top-left.
+    static std::shared_ptr<Texture> checker(int width, int height, Color first, Color second,
+                                            int cell);
+    static std::shared_ptr<Texture> stripes(int width, int height, Color first, Color second,
+                                            int stripeWidth, TextureDirection direction);
+    // Smooth value noise between the two colours: random values on a grid of `cell` pixels,
+    // blended between grid points. The same seed gives the same image on every platform, and
+    // the image tiles seamlessly when `cell` divides both sides.
+    static std::shared_ptr<Texture> noise(int width, int height, Color first, Color second,
+                                          std::uint64_t seed, int cell);
+    // From the first colour at one edge to the second at the opposite edge.
+    static std::shared_ptr<Texture> gradient(int width, int height, Color first, Color second,
+                                             TextureDirection direction);
+    // Text in a blocky 5 x 7 pixel font, each font pixel `scale` pixels wide, with `padding`
+    // pixels of background around it; '\n' starts a new line. The size follows from the text
+    // (at least 1 x 1). Letters show in capitals; characters the font lacks (any beyond ASCII
+    // among them, each once) show as '?'.
+    // Sampled nearest, so the blocks stay sharp. Scale 1 to 16, padding 0 to 64.
+    static std::shared_ptr<Texture> label(std::string_view text, Color ink, Color background,
+                                          int scale = 1, int padding = 1);
+
+    // Outside the image: transparent black on reading; writes there are ignored. Each write
+    // (a pixel, a fill) bumps the revision once.
+    Color pixel(int x, int y) const;
+    void setPixel(int x, int y, Color color);
+    void fill(Color color);
 };
 
 } // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/render/RenderList.hpp"
+
+#include "engine/core/Transform.hpp"
+#include "engine/render/ActiveObjects.hpp"
+#include "engine/render/MeshRenderer.hpp"
+
+#include <algorithm>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <map>
+#include <tuple>
+
+namespace engine {
+
+glm::mat4 worldMatrix(const Transform& transform) {
+    return glm::scale(glm::translate(glm::mat4(1), transform.position()) *
+                          glm::mat4_cast(transform.rotation()),
+                      transform.lossyScale());
+}
+
+RenderList buildRenderList() {
+    RenderList list;
+    for (Camera* camera : Camera::activeCameras()) {
+        list.views.push_back({camera, camera->viewMatrix(), camera->projectionMatrix(),
+                              camera->transform().position(), camera->rect, camera->clear,
+                              camera->background});
+    }
+
+    using Key = std::tuple<const Mesh*, const Material*, bool>;
+    std::map<Key, std::size_t> batchOf;
+    visitActive<MeshRenderer>([&](MeshRenderer& r) {
+        const std::shared_ptr<Material>& material = r.drawnMaterial();
+        if (!r.mesh || !material) {
+            return;
+        }
+        Key key{r.mesh.get(), material.get(), r.castShadows};
+        auto [it, added] = batchOf.try_emplace(key, list.batches.size());
+        if (added) {
+            list.batches.push_back({r.mesh, material, r.castShadows, {}});
+        }
+        list.batches[it->second].worlds.push_back(worldMatrix(r.transform()));
+    });
+    std::stable_partition(list.batches.begin(), list.batches.end(), [](const RenderBatch& b) {
+        return b.material->shading != Shading::Transparent;
+    });
+
+    visitActive<Light>([&](Light& l) {
+        list.lights.push_back({l.type, l.transform().position(), l.transform().forward(), l.color,
+                               l.intensity, l.range});
+    });
+
+    const RenderSettings& settings = RenderSettings::current();
+    list.skybox = settings.skybox();
+    list.ambientColor = settings.ambientColor;
+    list.fog = settings.fog;
+    return list;
+}
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/render/RenderSettings.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/render/RenderFields.hpp"
+
+namespace engine {
+namespace {
+
+// Keeps the settings with the engine, so each engine (each test) starts from the defaults.
+class RenderSettingsHolder : public EngineSystem {
+public:
+    RenderSettings settings;
+    void onSceneUnloading() override { settings = {}; }
+};
+
+} // namespace
+
+RenderSettings& RenderSettings::current() {
+    return Engine::current().ensureSystem<RenderSettingsHolder>().settings;
+}
+
+void SceneLighting::reflect(TypeBuilder<SceneLighting>& t) {
+    t.field("skybox", &SceneLighting::skybox)
+        .field("ambientColor", &SceneLighting::ambientColor)
+        .field("fog", &SceneLighting::fog);
+}
+
+void SceneLighting::awake() {
+    RenderSettings& settings = RenderSettings::current();
+    settings.setSkybox(skybox);
+    settings.ambientColor = ambientColor;
+    settings.fog = fog;
+}
+
+} // namespace engine

@@ -1,0 +1,222 @@
+#include "engine/render/Texture.hpp"
+
+#include "engine/core/Random.hpp"
+#include "engine/render/PixelFont.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+void checkSize(int width, int height) {
+    if (width < 1 || height < 1 || width > Texture::maxSize || height > Texture::maxSize) {
+        throw std::invalid_argument("a texture is 1 to " + std::to_string(Texture::maxSize) +
+                                    " pixels a side, not " + std::to_string(width) + " x " +
+                                    std::to_string(height));
+    }
+}
+
+void checkAtLeastOne(int value, const char* what) {
+    if (value < 1) {
+        throw std::invalid_argument(std::string(what) + " must be at least 1 pixel, not " +
+                                    std::to_string(value));
+    }
+}
+
+std::uint8_t toByte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(math::clamp01(channel) * 255.0f));
+}
+
+Color mix(const Color& a, const Color& b, float t) {
+    return {math::lerp(a.r, b.r, t), math::lerp(a.g, b.g, t), math::lerp(a.b, b.b, t),
+            math::lerp(a.a, b.a, t)};
+}
+
+std::size_t offset(const Texture& t, int x, int y) {
+    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(t.width) +
+            static_cast<std::size_t>(x)) *
+           4;
+}
+
+bool inside(const Texture& t, int x, int y) {
+    return x >= 0 && y >= 0 && x < t.width && y < t.height;
+}
+
+// Stores one pixel without counting a change: the callers count one per operation.
+void write(Texture& t, int x, int y, const Color& color) {
+    std::uint8_t* p = &t.pixels[offset(t, x, y)];
+    p[0] = toByte(color.r);
+    p[1] = toByte(color.g);
+    p[2] = toByte(color.b);
+    p[3] = toByte(color.a);
+}
+
+std::shared_ptr<Texture> blank(int width, int height) {
+    checkSize(width, height);
+    auto t = std::make_shared<Texture>();
+    t->width = width;
+    t->height = height;
+    t->pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    return t;
+}
+
+template <class F>
+std::shared_ptr<Texture> painted(int width, int height, F colorAt) {
+    auto t = blank(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            write(*t, x, y, colorAt(x, y));
+        }
+    }
+    return t;
+}
+
+// Smoothstep between grid values, so the noise has no creases along the grid lines.
+float smooth(float t) {
+    return t * t * (3.0f - 2.0f * t);
+}
+
+} // namespace
+
+std::shared_ptr<Texture> Texture::solid(int width, int height, Color color) {
+    return painted(width, height, [&](int, int) { return color; });
+}
+
+std::shared_ptr<Texture> Texture::checker(int width, int height, Color first, Color second,
+                                          int cell) {
+    checkAtLeastOne(cell, "a checker cell");
+    return painted(width, height,
+                   [&](int x, int y) { return (x / cell + y / cell) % 2 == 0 ? first : second; });
+}
+
+std::shared_ptr<Texture> Texture::stripes(int width, int height, Color first, Color second,
+                                          int stripeWidth, TextureDirection direction) {
+    checkAtLeastOne(stripeWidth, "a stripe");
+    return painted(width, height, [&](int x, int y) {
+        int along = direction == TextureDirection::Horizontal ? y : x;
+        return (along / stripeWidth) % 2 == 0 ? first : second;
+    });
+}
+
+std::shared_ptr<Texture> Texture::noise(int width, int height, Color first, Color second,
+                                        std::uint64_t seed, int cell) {
+    checkSize(width, height);
+    checkAtLeastOne(cell, "a noise cell");
+    // The grid wraps around, so opposite edges meet the same values.
+    int columns = (width + cell - 1) / cell;
+    int rows = (height + cell - 1) / cell;
+    Random random(seed);
+    std::vector<float> grid(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+    for (float& v : grid) {
+        v = Random::closedRange(random.nextRaw(), 0.0f, 1.0f);
+    }
+    auto at = [&](int gx, int gy) {
+        return grid[static_cast<std::size_t>(gy % rows) * static_cast<std::size_t>(columns) +
+                    static_cast<std::size_t>(gx % columns)];
+    };
+    return painted(width, height, [&](int x, int y) {
+        int gx = x / cell;
+        int gy = y / cell;
+        float fx = smooth(static_cast<float>(x % cell) / static_cast<float>(cell));
+        float fy = smooth(static_cast<float>(y % cell) / static_cast<float>(cell));
+        float top = math::lerp(at(gx, gy), at(gx + 1, gy), fx);
+        float bottom = math::lerp(at(gx, gy + 1), at(gx + 1, gy + 1), fx);
+        return mix(first, second, math::lerp(top, bottom, fy));
+    });
+}
+
+std::shared_ptr<Texture> Texture::gradient(int width, int height, Color first, Color second,
+                                           TextureDirection direction) {
+    checkSize(width, height);
+    int steps = (direction == TextureDirection::Horizontal ? width : height) - 1;
+    return painted(width, height, [&](int x, int y) {
+        int along = direction == TextureDirection::Horizontal ? x : y;
+        float t = steps == 0 ? 0.0f : static_cast<float>(along) / static_cast<float>(steps);
+        return mix(first, second, t);
+    });
+}
+
+std::shared_ptr<Texture> Texture::label(std::string_view text, Color ink, Color background,
+                                        int scale, int padding) {
+    if (scale < 1 || scale > 16) {
+        throw std::invalid_argument("a label's scale is 1 to 16, not " + std::to_string(scale));
+    }
+    if (padding < 0 || padding > 64) {
+        throw std::invalid_argument("a label's padding is 0 to 64, not " + std::to_string(padding));
+    }
+    // One entry a character: a UTF-8 sequence counts once (and shows as '?').
+    std::vector<std::string> lines(1);
+    for (char c : text) {
+        if (c == '\n') {
+            lines.emplace_back();
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            lines.back() += c;
+        }
+    }
+    std::size_t longest = 0;
+    for (const auto& line : lines) {
+        longest = std::max(longest, line.size());
+    }
+    // One blank font pixel between characters and between lines.
+    constexpr int advance = pixelfont::glyphWidth + 1;
+    constexpr int lineHeight = pixelfont::glyphHeight + 1;
+    long inkWidth = longest == 0 ? 0 : static_cast<long>(longest) * advance - 1;
+    long inkHeight = static_cast<long>(lines.size()) * lineHeight - 1;
+    long width = std::max(1L, inkWidth * scale + 2L * padding);
+    long height = std::max(1L, inkHeight * scale + 2L * padding);
+    if (width > maxSize || height > maxSize) {
+        throw std::invalid_argument("the label is wider or taller than " + std::to_string(maxSize) +
+                                    " pixels");
+    }
+    auto t = solid(static_cast<int>(width), static_cast<int>(height), background);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        for (std::size_t i = 0; i < lines[line].size(); ++i) {
+            const pixelfont::Glyph& g = pixelfont::glyph(lines[line][i]);
+            int left = padding + static_cast<int>(i) * advance * scale;
+            int top = padding + static_cast<int>(line) * lineHeight * scale;
+            for (int row = 0; row < pixelfont::glyphHeight; ++row) {
+                for (int col = 0; col < pixelfont::glyphWidth; ++col) {
+                    if (!(g[row] & (1u << (pixelfont::glyphWidth - 1 - col)))) {
+                        continue;
+                    }
+                    for (int dy = 0; dy < scale; ++dy) {
+                        for (int dx = 0; dx < scale; ++dx) {
+                            write(*t, left + col * scale + dx, top + row * scale + dy, ink);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    t->filter = TextureFilter::Nearest;
+    return t;
+}
+
+Color Texture::pixel(int x, int y) const {
+    if (!inside(*this, x, y)) {
+        return {0, 0, 0, 0};
+    }
+    const std::uint8_t* p = &pixels[offset(*this, x, y)];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Texture::setPixel(int x, int y, Color color) {
+    if (!inside(*this, x, y)) {
+        return;
+    }
+    write(*this, x, y, color);
+    ++revision;
+}
+
+void Texture::fill(Color color) {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            write(*this, x, y, color);
+        }
+    }
+    ++revision;
+}
+
+} // namespace engine

@@ -1,0 +1,206 @@
+#include "engine/render/RenderList.hpp"
+
+#include "RenderFixture.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/RenderSettings.hpp"
+#include "engine/scene/Assets.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneFile.hpp"
+
+#include <glm/gtc/quaternion.hpp>
+
+using engine::Camera;
+using engine::Light;
+using engine::Material;
+using engine::RenderList;
+using engine::RenderSettings;
+using engine::Vec3;
+using rendertest::material;
+using rendertest::RenderTest;
+
+class RenderListTest : public RenderTest {
+protected:
+    // The batch drawing that mesh with that material, or nullptr.
+    static const engine::RenderBatch* batchOf(const RenderList& list, const engine::Mesh* mesh,
+                                              const Material* m) {
+        for (const auto& b : list.batches) {
+            if (b.mesh.get() == mesh && b.material.get() == m) {
+                return &b;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(RenderListTest, RenderersSharingMeshAndMaterialAreOneBatch) {
+    auto soil = material("soil");
+    auto crop = material("crop");
+    auto& field = make("Field");
+    for (int i = 0; i < 50; ++i) {
+        auto& patch = make("Patch " + std::to_string(i), &field);
+        patch.transform().setLocalPosition({float(i), 0, 0});
+        renderer(patch, cube, i % 2 == 0 ? soil : crop);
+    }
+    auto plane = engine::Mesh::plane();
+    renderer(make("Ground"), plane, soil);
+    auto& tinted = make("Tinted");
+    renderer(tinted, cube, soil).material().color = {0, 1, 0, 1};
+
+    RenderList list = engine::buildRenderList();
+    ASSERT_EQ(list.batches.size(), 4u);
+    const auto* soilCubes = batchOf(list, cube.get(), soil.get());
+    ASSERT_NE(soilCubes, nullptr);
+    EXPECT_EQ(soilCubes->worlds.size(), 25u);
+    EXPECT_EQ(batchOf(list, cube.get(), crop.get())->worlds.size(), 25u);
+    EXPECT_EQ(batchOf(list, plane.get(), soil.get())->worlds.size(), 1u);
+    // The tinted renderer draws its own copy, alone.
+    auto* own = tinted.getComponent<engine::MeshRenderer>()->drawnMaterial().get();
+    EXPECT_EQ(batchOf(list, cube.get(), own)->worlds.size(), 1u);
+
+    // World matrices carry the whole pose, parents included.
+    field.transform().setPosition({0, 0, 10});
+    field.transform().setLocalScale({2, 2, 2});
+    list = engine::buildRenderList();
+    glm::mat4 third = batchOf(list, cube.get(), soil.get())->worlds[1]; // Patch 2
+    Vec3 corner = Vec3(third * glm::vec4(0.5f, 0.5f, 0.5f, 1));
+    Vec3 expected = field.findChild("Patch 2")->transform().transformPoint({0.5f, 0.5f, 0.5f});
+    EXPECT_NEAR(corner.x, expected.x, 1e-4);
+    EXPECT_NEAR(corner.y, expected.y, 1e-4);
+    EXPECT_NEAR(corner.z, expected.z, 1e-4);
+    EXPECT_NEAR(corner.x, 2 * (2 + 0.5f), 1e-4);
+}
+
+TEST_F(RenderListTest, HiddenObjectsAndDisabledRenderersAreLeftOut) {
+    auto soil = material("soil");
+    auto& shown = make("Shown");
+    renderer(shown, cube, soil);
+    auto& hiddenParent = make("Hidden", nullptr, false);
+    renderer(make("Child", &hiddenParent), cube, soil);
+    renderer(make("Disabled"), cube, soil).setEnabled(false);
+    renderer(make("No Mesh"), nullptr, soil);
+    renderer(make("No Material"), cube, nullptr);
+    auto& doomed = make("Doomed");
+    renderer(doomed, cube, soil);
+    engine.destroy(doomed);
+    step();
+
+    RenderList list = engine::buildRenderList();
+    ASSERT_EQ(list.batches.size(), 1u);
+    EXPECT_EQ(list.batches[0].worlds.size(), 1u);
+
+    hiddenParent.setActive(true);
+    EXPECT_EQ(engine::buildRenderList().batches[0].worlds.size(), 2u);
+}
+
+TEST_F(RenderListTest, TransparentBatchesComeLast) {
+    auto glass = material("glass");
+    glass->shading = engine::Shading::Transparent;
+    auto paint = material("paint");
+    auto sign = material("sign");
+    sign->shading = engine::Shading::Unlit;
+    renderer(make("Window"), cube, glass);
+    renderer(make("Body"), cube, paint);
+    renderer(make("Sign"), cube, sign);
+    RenderList list = engine::buildRenderList();
+    ASSERT_EQ(list.batches.size(), 3u);
+    EXPECT_EQ(list.batches[0].material, paint);
+    EXPECT_EQ(list.batches[1].material, sign);
+    EXPECT_EQ(list.batches[2].material, glass);
+}
+
+TEST_F(RenderListTest, ViewsByDepthWithLightsAndSky) {
+    engine.input().setScreenSize(640, 480);
+    auto& overlay = make("Overlay").addComponent<Camera>();
+    overlay.depth = 5;
+    overlay.clear = engine::CameraClear::Depth;
+    auto& world = make("World").addComponent<Camera>();
+    world.transform().setPosition({0, 10, -20});
+    make("Off").addComponent<Camera>().setEnabled(false);
+
+    auto& sun = make("Directional Light").addComponent<Light>();
+    sun.transform().setEulerAngles({90, 0, 0});
+    auto& lamp = make("Lamp").addComponent<Light>();
+    lamp.type = engine::LightType::Point;
+    lamp.transform().setPosition({1, 2, 3});
+
+    RenderList list = engine::buildRenderList();
+    ASSERT_EQ(list.views.size(), 2u);
+    EXPECT_EQ(list.views[0].camera, &world);
+    EXPECT_EQ(list.views[1].camera, &overlay);
+    EXPECT_EQ(list.views[0].position, Vec3(0, 10, -20));
+    EXPECT_EQ(list.views[0].projection, world.projectionMatrix());
+    EXPECT_EQ(list.views[1].clear, engine::CameraClear::Depth);
+
+    ASSERT_EQ(list.lights.size(), 2u);
+    EXPECT_NEAR(list.lights[0].direction.y, -1, 1e-5) << "pitched 90 degrees: straight down";
+    EXPECT_EQ(list.lights[1].type, engine::LightType::Point);
+    EXPECT_EQ(list.lights[1].position, Vec3(1, 2, 3));
+
+    // The day and night switch: sky, light off, intensity still writable while off.
+    auto night = material("nightSky");
+    RenderSettings::current().setSkybox(night);
+    sun.setEnabled(false);
+    sun.intensity = 0.25f;
+    list = engine::buildRenderList();
+    EXPECT_EQ(list.skybox, night);
+    ASSERT_EQ(list.lights.size(), 1u);
+    EXPECT_EQ(list.lights[0].type, engine::LightType::Point);
+    sun.setEnabled(true);
+    EXPECT_FLOAT_EQ(engine::buildRenderList().lights[0].intensity, 0.25f);
+}
+
+TEST_F(RenderListTest, EachSceneBringsItsOwnSkyAndLightsFromItsFile) {
+    auto day = material("daySky");
+    engine.assets().add<Material>("daySky", day);
+    engine.assets().add<Material>("tractorPaint", material("tractorPaint"));
+    engine.scenes().setBuildList({{"Yard", rendertest::fixtures / "scenes" / "Yard.yaml"},
+                                  {"Field", rendertest::fixtures / "scenes" / "Field.yaml"}});
+    ASSERT_TRUE(engine.scenes().loadSceneNow("Yard"));
+
+    RenderSettings& settings = RenderSettings::current();
+    EXPECT_EQ(settings.skybox(), day);
+    EXPECT_EQ(settings.ambientColor, (engine::Color{0.2f, 0.2f, 0.3f, 1}));
+    EXPECT_TRUE(settings.fog.enabled);
+    EXPECT_FLOAT_EQ(settings.fog.end, 80);
+
+    Camera* main = Camera::main();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->gameObject().name(), "Main Camera");
+    EXPECT_FLOAT_EQ(main->fieldOfView, 50);
+    EXPECT_EQ(main->clear, engine::CameraClear::Color);
+    auto* sun = engine.find("Sun")->getComponent<Light>();
+    EXPECT_FLOAT_EQ(sun->intensity, 0.8f);
+    EXPECT_FLOAT_EQ(sun->color.g, 0xf4 / 255.0f);
+
+    // A sky switched at night lasts until the scene ends; the next scene starts afresh.
+    settings.setSkybox(material("nightSky"));
+    ASSERT_TRUE(engine.scenes().loadSceneNow("Field"));
+    EXPECT_EQ(RenderSettings::current().skybox(), nullptr);
+    EXPECT_FALSE(RenderSettings::current().fog.enabled);
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(RenderListTest, SceneFieldsAreCheckedByName) {
+    const engine::TypeInfo* light = engine::TypeRegistry::global().find("Light");
+    ASSERT_NE(light, nullptr);
+    const engine::FloatProperty* intensity = light->findProperty("intensity");
+    ASSERT_NE(intensity, nullptr) << "animation clips drive it";
+    auto& sun = make("Sun").addComponent<Light>();
+    intensity->set(sun, 0.4f);
+    EXPECT_FLOAT_EQ(sun.intensity, 0.4f);
+
+    auto errorOf = [&](const std::string& fields) {
+        return rendertest::sceneErrorOf([&] {
+            auto doc = engine::scenefile::parse("objects:\n  - name: L\n    components:\n"
+                                                "      - type: Light\n        fields: " +
+                                                    fields + "\n",
+                                                "s.yaml");
+            engine::Scene scene("s", 0);
+            engine::scenefile::Builder builder(doc, scene, engine.assets());
+            builder.finish();
+        });
+    };
+    EXPECT_THAT(errorOf("{ type: spot }"),
+                testing::HasSubstr("s.yaml:5: expected one of directional, point, not 'spot'"));
+    EXPECT_EQ(errorOf("{ type: point, range: 4 }"), "no error");
+}
