@@ -12,64 +12,72 @@
 #include <array>
 #include <optional>
 #include <set>
+#include <sstream>
+#include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
 namespace engine {
 
-struct FieldSpec {
-    const FieldInfo* field;
-    FieldValue value;
-};
-
-struct ComponentSpec {
-    const TypeInfo* type = nullptr; // an override without a class only sets its object's flag
-    std::optional<bool> enabled;
-    std::vector<FieldSpec> fields;
-    std::string where;
-};
-
-struct OverrideSpec {
-    std::string path;
-    std::optional<bool> active;
-    ComponentSpec component;
-    std::string where;
-};
-
-// A grid of copies, x counting fastest, then y, then z.
-struct RepeatSpec {
-    std::array<std::size_t, 3> count{1, 1, 1};
-    Vec3 step{0, 0, 0};
-
-    std::size_t copies() const { return count[0] * count[1] * count[2]; }
-    std::array<std::size_t, 3> cell(std::size_t copy) const {
-        return {copy % count[0], copy / count[0] % count[1], copy / (count[0] * count[1])};
-    }
-};
-
-struct ObjectSpec {
-    std::string where;
-    std::string prefab; // empty for a plain object
-    std::optional<std::string> name;
-    std::optional<std::string> tag;
-    std::optional<bool> active;
-    std::optional<Vec3> position;
-    std::optional<Vec3> rotation;
-    std::optional<Vec3> scale;
-    std::vector<ComponentSpec> components;
-    std::vector<OverrideSpec> overrides;
-    std::vector<ObjectSpec> children;
-    std::optional<RepeatSpec> repeat;
-
-    std::size_t copies() const { return repeat ? repeat->copies() : 1; }
-};
-
+// The checked contents of a scene or prefab file.
 struct SceneDocument {
-    std::string where;
-    std::vector<ObjectSpec> objects;
+    struct Field {
+        const FieldInfo* info;
+        FieldValue value;
+    };
+
+    struct Component {
+        const TypeInfo* type = nullptr; // an override without a class only sets its object's flag
+        std::optional<bool> enabled;
+        std::vector<Field> fields;
+        std::string where;
+    };
+
+    struct Override {
+        std::string path;
+        std::optional<bool> active;
+        Component component;
+        std::string where;
+    };
+
+    // A grid of copies, x counting fastest, then y, then z.
+    struct Repeat {
+        std::array<std::size_t, 3> count{1, 1, 1};
+        Vec3 step{0, 0, 0};
+
+        std::size_t copies() const { return count[0] * count[1] * count[2]; }
+        std::array<std::size_t, 3> cell(std::size_t copy) const {
+            return {copy % count[0], copy / count[0] % count[1], copy / (count[0] * count[1])};
+        }
+    };
+
+    struct Object {
+        std::string where;
+        std::string prefab; // empty for a plain object
+        std::optional<std::string> name;
+        std::optional<std::string> tag;
+        std::optional<bool> active;
+        std::optional<Vec3> position;
+        std::optional<Vec3> rotation;
+        std::optional<Vec3> scale;
+        std::vector<Component> components;
+        std::vector<Override> overrides;
+        std::vector<Object> children;
+        std::optional<Repeat> repeat;
+
+        std::size_t copies() const { return repeat ? repeat->copies() : 1; }
+    };
+
+    std::vector<Object> objects;
 };
 
 namespace scenefile {
 namespace {
+
+using FieldSpec = SceneDocument::Field;
+using ComponentSpec = SceneDocument::Component;
+using OverrideSpec = SceneDocument::Override;
+using RepeatSpec = SceneDocument::Repeat;
+using ObjectSpec = SceneDocument::Object;
 
 // Bounds that keep a damaged or hostile file from exhausting the stack or the memory: aliases can
 // make a cycle or multiply a value, and a mistyped repeat count can ask for millions of objects.
@@ -136,18 +144,44 @@ private:
     std::size_t count_ = 0;
 };
 
+// Notes where each document starts; nothing else is needed from the events.
+class DocumentStarts final : public YAML::EventHandler {
+public:
+    void OnDocumentStart(const YAML::Mark& mark) override { marks.push_back(mark); }
+    void OnDocumentEnd() override {}
+    void OnNull(const YAML::Mark&, YAML::anchor_t) override {}
+    void OnAlias(const YAML::Mark&, YAML::anchor_t) override {}
+    void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t,
+                  const std::string&) override {}
+    void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t,
+                         YAML::EmitterStyle::value) override {}
+    void OnSequenceEnd() override {}
+    void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t,
+                    YAML::EmitterStyle::value) override {}
+    void OnMapEnd() override {}
+
+    std::vector<YAML::Mark> marks;
+};
+
+// yaml-cpp's LoadAll can loop for ever on a stray token (a lone ','), so a second document is
+// looked for with at most two steps of the parser, and the first is loaded on its own.
 FieldValue parseYaml(std::string_view text, const std::string& file) {
     try {
-        std::vector<YAML::Node> documents = YAML::LoadAll(std::string(text));
-        if (documents.empty()) {
-            FieldValue empty;
-            empty.where = file + ":1";
-            return empty;
+        std::string source(text);
+        std::istringstream in(source);
+        YAML::Parser parser(in);
+        DocumentStarts starts;
+        if (parser.HandleNextDocument(starts) && parser.HandleNextDocument(starts)) {
+            // Stuck on a token it cannot place, the parser starts every document at that token.
+            const YAML::Mark& second = starts.marks.back();
+            std::size_t at = std::min(static_cast<std::size_t>(second.pos), source.size());
+            throw SceneError(whereOf(file, second),
+                             second.pos == starts.marks.front().pos
+                                 ? "unexpected '" + source.substr(at, 1) + "'"
+                                 : "expected a single document");
         }
-        if (documents.size() > 1) {
-            throw SceneError(whereOf(file, documents[1].Mark()), "expected a single document");
-        }
-        return Converter(file).convert(documents[0], whereOf(file, documents[0].Mark()), 0);
+        YAML::Node document = YAML::Load(source);
+        return Converter(file).convert(document, whereOf(file, document.Mark()), 0);
     } catch (const YAML::Exception& e) {
         throw SceneError(whereOf(file, e.mark), e.msg);
     }
@@ -395,7 +429,6 @@ std::shared_ptr<SceneDocument> parseDocument(std::string_view text, const std::s
     requireMap(top, prefab ? "a map with 'root'" : "a map with 'objects'");
     checkKeys(top, prefab ? prefabKeys : sceneKeys);
     auto document = std::make_shared<SceneDocument>();
-    document->where = top.where;
     if (prefab) {
         const FieldValue& root = required(top, "root");
         document->objects.push_back(readObject(root));
@@ -419,11 +452,18 @@ std::string readFile(const std::filesystem::path& file) {
     return std::move(*contents);
 }
 
-// The names of the prefabs being read, outermost first: an instance of one of them inside
-// itself would never end.
+// The names of the prefabs being read, outermost first: one of them inside itself, as an instance
+// or as a field's asset, would never end.
 std::vector<std::string>& prefabsBeingRead() {
     static std::vector<std::string> names;
     return names;
+}
+
+void refuseRecursion(const std::string& prefab, const std::string& where) {
+    const auto& reading = prefabsBeingRead();
+    if (std::find(reading.begin(), reading.end(), prefab) != reading.end()) {
+        throw SceneError(where, "the prefab '" + prefab + "' contains itself");
+    }
 }
 
 class ReadingPrefab {
@@ -534,10 +574,7 @@ public:
 
 private:
     GameObject& instance(const ObjectSpec& spec, GameObject* parent) {
-        const auto& reading = prefabsBeingRead();
-        if (std::find(reading.begin(), reading.end(), spec.prefab) != reading.end()) {
-            throw SceneError(spec.where, "the prefab '" + spec.prefab + "' contains itself");
-        }
+        refuseRecursion(spec.prefab, spec.where);
         std::shared_ptr<Prefab> prefab = assets_.get<Prefab>(spec.prefab);
         if (!prefab || !prefab->root) {
             throw SceneError(spec.where, "no prefab named '" + spec.prefab + "' could be loaded");
@@ -574,16 +611,16 @@ private:
         }
         for (const FieldSpec& f : spec.fields) {
             // A second write would drop the element a pending reference still points into.
-            if (!assigned_.emplace(&component, f.field).second) {
+            if (!assigned_.emplace(&component, f.info).second) {
                 throw SceneError(f.value.where,
-                                 "the field '" + f.field->name + "' is already set by this file");
+                                 "the field '" + f.info->name + "' is already set by this file");
             }
             try {
-                f.field->assign(component, f.value, *this);
+                f.info->assign(component, f.value, *this);
             } catch (const SceneError&) {
                 throw;
             } catch (const std::exception& e) {
-                throw SceneError(f.value.where, "field '" + f.field->name + "': " + e.what());
+                throw SceneError(f.value.where, "field '" + f.info->name + "': " + e.what());
             }
         }
     }
@@ -657,6 +694,8 @@ void Builder::finish() {
 // Prefab paths are relative to the prefab's root: "." is the root itself.
 std::shared_ptr<Prefab> readPrefab(const std::filesystem::path& file, const std::string& name,
                                    Assets& assets) {
+    // Reached again through a field that names the prefab being read.
+    refuseRecursion(name, file.string());
     std::shared_ptr<SceneDocument> document = parseDocument(readFile(file), file.string(), true);
     ReadingPrefab reading(name);
     auto prefab = std::make_shared<Prefab>();

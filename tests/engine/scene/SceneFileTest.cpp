@@ -56,6 +56,7 @@ public:
     Ref<SceneTestMarker> marker;
     std::vector<Ref<GameObject>> points;
     std::shared_ptr<engine::TextAsset> text;
+    std::shared_ptr<engine::Prefab> spawn;
 
     static void reflect(TypeBuilder<SceneTestKinds>& t) {
         t.field("flag", &SceneTestKinds::flag)
@@ -67,7 +68,8 @@ public:
             .field("target", &SceneTestKinds::target)
             .field("marker", &SceneTestKinds::marker)
             .field("points", &SceneTestKinds::points)
-            .field("text", &SceneTestKinds::text);
+            .field("text", &SceneTestKinds::text)
+            .field("spawn", &SceneTestKinds::spawn);
     }
 };
 
@@ -134,6 +136,8 @@ TEST_F(SceneFileTest, FieldsOfEveryKindLand) {
     EXPECT_EQ(all.points[2], &player);
     ASSERT_NE(all.text, nullptr);
     EXPECT_EQ(all.text->text, "Good morning\n");
+    ASSERT_NE(all.spawn, nullptr);
+    EXPECT_EQ(all.spawn->name, "wheel");
     EXPECT_FLOAT_EQ(all.baseValue, 9.25f);
     EXPECT_EQ(tent->getComponent<SceneTestMarker>()->id, 4);
 
@@ -244,7 +248,9 @@ const BadFile badFiles[] = {
     {"object: []\n", 1, "unknown key 'object'; expected one of objects"},
     {"objects: 3\n", 1, "expected a list of objects"},
     {"objects:\n  - name: A\n   bad: x\n", 3, "end of sequence not found"},
-    {"objects: []\n---\nobjects: []\n", 3, "expected a single document"},
+    {"objects: []\n---\nobjects: []\n", 2, "expected a single document"},
+    {"objects: []\n---\n", 2, "expected a single document"},
+    {",\n", 1, "unexpected ','"},
     {"objects: &a [*a]\n", 1, "nested more than 200 levels deep"},
     {"objects:\n  - ? [a]\n    : b\n", 2, "expected a name as the key"},
     {"objects:\n  - name: A\n    name: B\n", 3, "the key 'name' appears twice"},
@@ -341,19 +347,32 @@ TEST_F(SceneFileTest, ErrorsNameFileLineAndWhatWasExpected) {
     }
 }
 
+// As an instance within itself, or named by one of its own fields: either would never end.
 TEST_F(SceneFileTest, PrefabContainingItselfIsRefused) {
-    fs::path file = fixtures / "prefabs/selfish.yaml";
-    std::string expected = file.string() + ":4: the prefab 'selfish' contains itself";
-    try {
-        engine::scenefile::readPrefab(file, "selfish", engine.assets());
-        ADD_FAILURE() << "no error";
-    } catch (const SceneError& e) {
-        EXPECT_EQ(e.what(), expected);
+    struct Case {
+        const char* name;
+        const char* error;  // after the file's path
+        const char* logged; // the prefab's own fault, as loading it for the scene logged it
+    };
+    const Case cases[] = {
+        {"selfish", ":4: the prefab 'selfish' contains itself",
+         ":4: the prefab 'selfish' contains itself"},
+        {"spawner", ":6: expected an existing asset, not 'spawner'",
+         ": the prefab 'spawner' contains itself"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        std::string file = (fixtures / "prefabs" / (std::string(c.name) + ".yaml")).string();
+        try {
+            engine::scenefile::readPrefab(file, c.name, engine.assets());
+            ADD_FAILURE() << "no error";
+        } catch (const SceneError& e) {
+            EXPECT_EQ(e.what(), file + c.error);
+        }
+        EXPECT_EQ(engine.assets().get<engine::Prefab>(c.name), nullptr);
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, file + c.logged));
     }
-    // Loaded for a scene, the prefab's own fault reaches the log.
-    engine::LogCapture log;
-    EXPECT_EQ(engine.assets().get<engine::Prefab>("selfish"), nullptr);
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, expected));
 }
 
 TEST_F(SceneFileTest, UnreadableFileIsAnError) {
@@ -376,7 +395,7 @@ TEST_F(SceneFileTest, GarbledFilesGiveErrorsNotCrashes) {
         } catch (const SceneError&) {
         }
     };
-    const std::string garbage = ":-[]{}&*~#'\"\n ";
+    const std::string garbage(":-,[]{}&*!|>%?~#'\"\n \0", 21);
     for (const char* name : {"scenes/instances.yaml", "scenes/fields.yaml"}) {
         std::string text = engine::readTextFile(fixtures / name).value();
         for (std::size_t length = 0; length < text.size(); ++length) {
