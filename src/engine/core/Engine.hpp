@@ -69,8 +69,10 @@ public:
 
     // A new live object at the root of the active scene.
     GameObject& createObject(std::string name);
-    // Destroys at the end of the frame; the object is dead (no callbacks, handles empty) at once.
+    // Destroys at the end of this frame: until then the object lives on as before.
     void destroy(GameObject& object);
+    // Destroys now: the object is dead at once (no more callbacks, handles empty); its memory
+    // is freed at the end of the frame.
     void destroyImmediate(GameObject& object);
     // A copy of a template's whole subtree in the active scene, awake and enabled when this
     // returns.
@@ -82,6 +84,23 @@ public:
     GameObject* find(std::string_view nameOrPath) const;
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
+    // Every live, active object of the loaded scenes, parents before children; the walk stops
+    // when `visit` returns false.
+    void forEachActiveObject(const std::function<bool(GameObject&)>& visit) const;
+    // Every active and enabled component of class T, in the same order.
+    template <class T>
+    std::vector<T*> findObjectsOfType() const {
+        std::vector<T*> out;
+        forEachActiveObject([&](GameObject& o) {
+            for (const auto& c : o.components()) {
+                if (auto* t = dynamic_cast<T*>(c.get()); t && t->isActiveAndEnabled()) {
+                    out.push_back(t);
+                }
+            }
+            return true;
+        });
+        return out;
+    }
     template <class T>
     T* findObjectOfType() const {
         T* found = nullptr;
@@ -157,7 +176,6 @@ private:
     void stepRoutine(std::uint64_t id);
     void stopRoutinesWhere(const std::function<bool(const RunningRoutine&)>& match);
     void endOfFrame();
-    void forEachActiveObject(const std::function<bool(GameObject&)>& visit) const;
 
     Time time_;
     std::unique_ptr<Input> input_;

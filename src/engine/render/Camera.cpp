@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/render/ActiveObjects.hpp"
 #include "engine/render/RenderFields.hpp"
 
 #include <algorithm>
@@ -26,17 +25,16 @@ void Camera::reflect(TypeBuilder<Camera>& t) {
 
 Camera* Camera::main() {
     Camera* best = nullptr;
-    visitActive<Camera>([&](Camera& c) {
-        if (c.isMain && (!best || c.depth > best->depth)) {
-            best = &c;
+    for (Camera* c : Engine::current().findObjectsOfType<Camera>()) {
+        if (c->isMain && (!best || c->depth > best->depth)) {
+            best = c;
         }
-    });
+    }
     return best;
 }
 
 std::vector<Camera*> Camera::activeCameras() {
-    std::vector<Camera*> cameras;
-    visitActive<Camera>([&](Camera& c) { cameras.push_back(&c); });
+    std::vector<Camera*> cameras = Engine::current().findObjectsOfType<Camera>();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;

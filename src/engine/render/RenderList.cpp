@@ -1,7 +1,7 @@
 #include "engine/render/RenderList.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/render/ActiveObjects.hpp"
 #include "engine/render/MeshRenderer.hpp"
 
 #include <algorithm>
@@ -28,10 +28,11 @@ RenderList buildRenderList() {
 
     using Key = std::tuple<const Mesh*, const Material*, bool>;
     std::map<Key, std::size_t> batchOf;
-    visitActive<MeshRenderer>([&](MeshRenderer& r) {
+    for (MeshRenderer* renderer : Engine::current().findObjectsOfType<MeshRenderer>()) {
+        MeshRenderer& r = *renderer;
         const std::shared_ptr<Material>& material = r.drawnMaterial();
         if (!r.mesh || !material) {
-            return;
+            continue;
         }
         Key key{r.mesh.get(), material.get(), r.castShadows};
         auto [it, added] = batchOf.try_emplace(key, list.batches.size());
@@ -39,15 +40,15 @@ RenderList buildRenderList() {
             list.batches.push_back({r.mesh, material, r.castShadows, {}});
         }
         list.batches[it->second].worlds.push_back(worldMatrix(r.transform()));
-    });
+    }
     std::stable_partition(list.batches.begin(), list.batches.end(), [](const RenderBatch& b) {
         return b.material->shading != Shading::Transparent;
     });
 
-    visitActive<Light>([&](Light& l) {
-        list.lights.push_back({l.type, l.transform().position(), l.transform().forward(), l.color,
-                               l.intensity, l.range});
-    });
+    for (Light* l : Engine::current().findObjectsOfType<Light>()) {
+        list.lights.push_back({l->type, l->transform().position(), l->transform().forward(),
+                               l->color, l->intensity, l->range});
+    }
 
     const RenderSettings& settings = RenderSettings::current();
     list.skybox = settings.skybox();
