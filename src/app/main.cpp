@@ -1,15 +1,16 @@
-#include <CLI/CLI.hpp>
+#include "engine/Modules.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Format.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/scene/Assets.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "game/level/shared/Tags.hpp"
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
-
-#include "engine/core/Engine.hpp"
-#include "engine/core/Log.hpp"
-#include "engine/core/TypeBuilder.hpp"
-#include "engine/core/Format.hpp"
-#include "engine/scene/SceneManager.hpp"
 
 namespace {
 
@@ -31,15 +32,16 @@ std::size_t countObjects(engine::Engine& engine) {
 }
 
 int runHeadless(const Options& options) {
-    std::filesystem::path dataDir =
-        options.dataDir.empty() ? engine::SettingsStore::defaultDataDir()
-                               : std::filesystem::path(options.dataDir);
+    std::filesystem::path dataDir = options.dataDir.empty()
+                                        ? engine::SettingsStore::defaultDataDir()
+                                        : std::filesystem::path(options.dataDir);
     engine::EngineConfig config;
     config.assetDir = options.assetDir;
     config.settings = engine::SettingsStore::openInDataDir(dataDir);
     engine::Engine engine(std::move(config));
 
-    engine::registerEngineTypes();
+    engine::registerEngineModules(engine.assets());
+    game::tags::defineTags();
     auto& scenes = engine.scenes();
     if (!scenes.loadBuildList(engine.assets().root() / "scenes" / "build.yaml")) {
         return 1;

@@ -1,0 +1,24 @@
+#include "engine/Modules.hpp"
+
+#include "engine/anim/AnimTypes.hpp"
+#include "engine/audio/AudioAssets.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/TypeBuilder.hpp"
+#include "engine/render/RenderAssets.hpp"
+#include "engine/render/RenderTypes.hpp"
+#include "engine/ui/UiTypes.hpp"
+
+namespace engine {
+
+void registerEngineModules(Assets& assets) {
+    registerEngineTypes();
+    ui::registerUiTypes();
+    registerRenderTypes();
+    registerAudioTypes();
+    registerAnimTypes();
+    registerRenderAssets(assets);
+    registerAudioAssets(assets);
+    registerAnimAssets(assets);
+}
+
+} // namespace engine
