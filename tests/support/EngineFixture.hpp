@@ -7,6 +7,7 @@
 #include "engine/core/TypeBuilder.hpp"
 #include "engine/scene/SceneManager.hpp"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -73,7 +74,7 @@ inline void registerTestTypes() {
 
 class EngineTest : public ::testing::Test {
 protected:
-    EngineTest() {
+    explicit EngineTest(const std::filesystem::path& assetDir = {}) : engine(configFor(assetDir)) {
         registerTestTypes();
         engine::statics::resetAll();
         events().clear();
@@ -109,7 +110,13 @@ protected:
 
     std::vector<std::string> take() { return std::exchange(events(), {}); }
 
-    engine::Engine engine{{}};
+    static engine::EngineConfig configFor(const std::filesystem::path& assetDir) {
+        engine::EngineConfig config;
+        config.assetDir = assetDir;
+        return config;
+    }
+
+    engine::Engine engine;
 };
 
 } // namespace testsupport

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Ref.hpp"
+
 #include <functional>
 #include <utility>
 
@@ -34,6 +36,29 @@ public:
 private:
     T value_;
     T initial_;
+};
+
+// A process-wide handle to a live object (a singleton's `instance`): empty again on
+// statics::resetAll(), and empty whenever its object is gone.
+template <class T>
+class StaticRef {
+public:
+    StaticRef() {
+        statics::registerReset([this] { ref_.reset(); });
+    }
+    StaticRef(const StaticRef&) = delete;
+    StaticRef& operator=(const StaticRef&) = delete;
+
+    StaticRef& operator=(T* target) {
+        ref_ = Ref<T>(target);
+        return *this;
+    }
+    T* get() const { return ref_.get(); }
+    explicit operator bool() const { return ref_.get() != nullptr; }
+    T* operator->() const { return ref_.operator->(); }
+
+private:
+    Ref<T> ref_;
 };
 
 } // namespace engine

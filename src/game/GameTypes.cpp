@@ -1,0 +1,16 @@
+#include "game/GameTypes.hpp"
+
+#include "engine/core/TypeBuilder.hpp"
+#include "game/level/shared/ButtonClick.hpp"
+#include "game/level/shared/Tags.hpp"
+#include "game/level/shared/fadeInOut.hpp"
+
+namespace game {
+
+void registerGameTypes() {
+    tags::defineTags();
+    engine::registerType<ButtonClick, engine::Behaviour>("ButtonClick");
+    engine::registerType<fadeInOut, engine::Behaviour>("fadeInOut");
+}
+
+} // namespace game

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+// Registers every game behaviour class with reflection and defines the game's tags. Call after
+// engine::registerEngineModules.
+void registerGameTypes();
+
+} // namespace game
