@@ -4,29 +4,10 @@
 #include "engine/anim/AnimationClip.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorController.hpp"
-#include "engine/core/FieldValue.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/core/TypeBuilder.hpp"
 #include "engine/scene/Assets.hpp"
 
 namespace engine {
-namespace {
-
-// A loader that logs a damaged file and gives no asset.
-template <class A, class Read>
-Assets::Loader<A> loader(const char* folder, Read read) {
-    return [folder, read](Assets& assets, const std::string& name) {
-        std::shared_ptr<A> asset;
-        try {
-            asset = read(assets.root() / folder / (name + ".yaml"), name, assets);
-        } catch (const SceneError& e) {
-            log::error(e.what());
-        }
-        return asset;
-    };
-}
-
-} // namespace
 
 void registerAnimTypes() {
     registerType<ClipPlayer, Component>("ClipPlayer");
@@ -35,12 +16,10 @@ void registerAnimTypes() {
 }
 
 void registerAnimAssets(Assets& assets) {
-    assets.registerLoader<AnimationClip>(loader<AnimationClip>(
-        "clips", [](const auto& file, const auto& name, Assets&) { return readClip(file, name); }));
-    assets.registerLoader<AnimatorController>(loader<AnimatorController>(
-        "animators", [](const auto& file, const auto& name, Assets& assets) {
-            return readController(file, name, assets);
-        }));
+    assets.registerFileLoader<AnimationClip>(
+        "clips", [](std::string_view text, const std::string& file, const std::string& name,
+                    Assets&) { return parseClip(text, file, name); });
+    assets.registerFileLoader<AnimatorController>("animators", parseController);
 }
 
 } // namespace engine

@@ -1,9 +1,10 @@
 #include "engine/anim/AnimationClip.hpp"
 
-#include "engine/anim/AnimYaml.hpp"
 #include "engine/core/FieldValue.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Reflection.hpp"
+#include "engine/core/TypeBuilder.hpp"
+#include "engine/scene/YamlValues.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -42,9 +43,9 @@ float AnimationClip::sampleTime(float playTime, bool looping) const {
 
 namespace {
 
-using animyaml::Value;
+using fielddetail::fail;
 
-void readTarget(AnimationCurve& curve, const Value& where) {
+void readTarget(AnimationCurve& curve, const FieldValue& value) {
     const std::string& name = curve.propertyName;
     if (name == "active") {
         curve.target = CurveTarget::Active;
@@ -60,7 +61,7 @@ void readTarget(AnimationCurve& curve, const Value& where) {
     for (const auto& [prefix, target] : transformTargets) {
         if (head == prefix) {
             if (tail != "x" && tail != "y" && tail != "z") {
-                where.fail(std::string(prefix) + ".x, .y or .z, not '" + name + "'");
+                fail(value, std::string(prefix) + ".x, .y or .z, not '" + name + "'");
             }
             curve.target = target;
             curve.axis = tail[0] - 'x';
@@ -68,64 +69,64 @@ void readTarget(AnimationCurve& curve, const Value& where) {
         }
     }
     if (tail.empty()) {
-        where.fail("a property as Class.property, a Transform axis or active, not '" + name + "'");
+        fail(value, "a property as Class.property, a Transform axis or active, not '" + name + "'");
     }
     curve.type = TypeRegistry::global().find(head);
     if (!curve.type) {
-        throw SceneError(where.where(), "no component class named '" + head + "'");
+        throw SceneError(value.where, "no component class named '" + head + "'");
     }
     curve.property = curve.type->findProperty(tail);
     if (!curve.property) {
-        throw SceneError(where.where(),
+        throw SceneError(value.where,
                          "the class " + head + " has no animatable property '" + tail + "'");
     }
 }
 
-std::vector<Keyframe> readKeys(const Value& value) {
+std::vector<Keyframe> readKeys(const FieldValue& value) {
     std::vector<Keyframe> keys;
-    for (const Value& item : animyaml::items(value, "a list of [time, value] keys")) {
-        std::vector<Value> pair = animyaml::items(item, "a key as [time, value]");
+    for (const FieldValue& item : yaml::items(&value, "a list of [time, value] keys")) {
+        const std::vector<FieldValue>& pair = yaml::items(&item, "a key as [time, value]");
         if (pair.size() != 2) {
-            item.fail("a key as [time, value]");
+            fail(item, "a key as [time, value]");
         }
-        Keyframe key{animyaml::nonNegative(pair[0]), animyaml::number(pair[1])};
+        Keyframe key{yaml::nonNegative(pair[0]), yaml::plain<float>(pair[1])};
         if (!keys.empty() && key.time < keys.back().time) {
-            item.fail("keys in time order");
+            fail(item, "keys in time order");
         }
         keys.push_back(key);
     }
     if (keys.empty()) {
-        value.fail("at least one key");
+        fail(value, "at least one key");
     }
     return keys;
 }
 
-AnimationCurve readCurve(const Value& value) {
-    animyaml::Map map(value, {"path", "property", "interpolation", "keys"}, "a curve map");
+AnimationCurve readCurve(const FieldValue& value) {
+    yaml::checkMap(value, "a curve map", {"path", "property", "interpolation", "keys"});
     AnimationCurve curve;
-    if (const Value* path = map.find("path"); path && !path->node.IsNull()) {
-        if (!path->node.IsScalar()) {
-            path->fail("a child path");
+    if (const FieldValue* path = value.find("path"); path && !path->isNull()) {
+        if (!path->isScalar()) {
+            fail(*path, "a child path");
         }
-        curve.path = path->node.Scalar();
+        curve.path = path->scalar;
     }
-    const Value& property = map.required("property");
-    curve.propertyName = animyaml::text(property, "a property name");
+    const FieldValue& property = yaml::required(value, "property");
+    curve.propertyName = yaml::text(property, "a property name");
     readTarget(curve, property);
-    if (const Value* interpolation = map.find("interpolation")) {
-        std::string mode = animyaml::text(*interpolation, "linear or constant");
+    if (const FieldValue* interpolation = value.find("interpolation")) {
+        std::string mode = yaml::text(*interpolation, "linear or constant");
         if (mode == "constant") {
             curve.interpolation = Interpolation::Constant;
         } else if (mode != "linear") {
-            interpolation->fail("linear or constant, not '" + mode + "'");
+            fail(*interpolation, "linear or constant, not '" + mode + "'");
         } else if (curve.target == CurveTarget::Active) {
-            interpolation->fail("no interpolation for 'active': it is always a step");
+            fail(*interpolation, "no interpolation for 'active': it is always a step");
         }
     }
     if (curve.target == CurveTarget::Active) {
         curve.interpolation = Interpolation::Constant;
     }
-    curve.keys = readKeys(map.required("keys"));
+    curve.keys = readKeys(yaml::required(value, "keys"));
     return curve;
 }
 
@@ -133,32 +134,26 @@ AnimationCurve readCurve(const Value& value) {
 
 std::shared_ptr<AnimationClip> parseClip(std::string_view text, const std::string& file,
                                          const std::string& name) {
-    Value top = animyaml::parse(text, file);
-    animyaml::Map map(top, {"length", "loop", "curves"}, "a clip map with 'curves'");
+    FieldValue top = yaml::parse(text, file);
+    yaml::checkMap(top, "a clip map with 'curves'", {"length", "loop", "curves"});
     auto clip = std::make_shared<AnimationClip>();
     clip->name = name;
-    if (const Value* loop = map.find("loop")) {
-        clip->loop = animyaml::flag(*loop);
+    if (const FieldValue* loop = top.find("loop")) {
+        clip->loop = yaml::plain<bool>(*loop);
     }
-    const Value& curves = map.required("curves");
-    for (const Value& c : animyaml::items(curves, "a list of curves")) {
+    for (const FieldValue& c : yaml::items(&yaml::required(top, "curves"), "a list of curves")) {
         clip->curves.push_back(readCurve(c));
         clip->length = std::max(clip->length, clip->curves.back().keys.back().time);
     }
-    if (const Value* length = map.find("length")) {
+    if (const FieldValue* length = top.find("length")) {
         float lastKey = clip->length;
-        clip->length = animyaml::nonNegative(*length);
+        clip->length = yaml::nonNegative(*length);
         if (lastKey > clip->length) {
-            length->fail(
-                fmt::format("a length that holds every key (the last is at {} s)", lastKey));
+            fail(*length,
+                 fmt::format("a length that holds every key (the last is at {} s)", lastKey));
         }
     }
     return clip;
-}
-
-std::shared_ptr<AnimationClip> readClip(const std::filesystem::path& file,
-                                        const std::string& name) {
-    return parseClip(animyaml::readFile(file), file.string(), name);
 }
 
 } // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,6 +67,5 @@ struct AnimationClip {
 // curves must be registered already.
 std::shared_ptr<AnimationClip> parseClip(std::string_view text, const std::string& file,
                                          const std::string& name);
-std::shared_ptr<AnimationClip> readClip(const std::filesystem::path& file, const std::string& name);
 
 } // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,7 +72,5 @@ struct AnimatorController {
 // "file:line".
 std::shared_ptr<AnimatorController> parseController(std::string_view text, const std::string& file,
                                                     const std::string& name, Assets& assets);
-std::shared_ptr<AnimatorController> readController(const std::filesystem::path& file,
-                                                   const std::string& name, Assets& assets);
 
 } // namespace engine

@@ -2,30 +2,14 @@
 
 #include "engine/core/FieldValue.hpp"
 #include "engine/core/Format.hpp"
-#include "engine/core/Log.hpp"
-#include "engine/core/TextFile.hpp"
 #include "engine/core/TypeBuilder.hpp"
 #include "engine/scene/Assets.hpp"
+#include "engine/scene/YamlValues.hpp"
 
-#include <algorithm>
 #include <fmt/format.h>
-#include <set>
-#include <yaml-cpp/yaml.h>
 
 namespace engine {
 namespace {
-
-std::string whereOf(const std::string& file, const YAML::Mark& mark) {
-    return file + ":" + std::to_string(std::max(mark.line, 0) + 1);
-}
-
-std::string listOf(const std::vector<std::string>& names) {
-    std::string list;
-    for (const std::string& name : names) {
-        list += (list.empty() ? "" : ", ") + name;
-    }
-    return list;
-}
 
 float bounded(const FieldValue& v, float min, float max, const char* setting) {
     float value = fielddetail::number(v);
@@ -39,70 +23,42 @@ float bounded(const FieldValue& v, float min, float max, const char* setting) {
 } // namespace
 
 synth::Recipe parseClipRecipe(std::string_view text, const std::string& file) {
-    YAML::Node root;
-    try {
-        root = YAML::Load(std::string(text));
-    } catch (const YAML::Exception& e) {
-        throw SceneError(whereOf(file, e.mark), e.msg);
-    }
-    if (!root.IsMap()) {
-        throw SceneError(whereOf(file, root.Mark()), "expected settings such as 'recipe: click'");
+    FieldValue top = yaml::parse(text, file);
+    yaml::checkMap(top, "settings such as 'recipe: click'", {"recipe", "seconds", "pitch", "seed"});
+    for (const auto& [key, v] : top.entries) {
+        if (!v.isScalar()) {
+            throw SceneError(v.where, "expected one value for '" + key + "'");
+        }
     }
     synth::Recipe recipe;
-    bool named = false;
-    std::set<std::string> seen;
-    for (const auto& entry : root) {
-        std::string where = whereOf(file, entry.first.Mark());
-        const std::string key = entry.first.IsScalar() ? entry.first.Scalar() : std::string();
-        if (!seen.insert(key).second) {
-            throw SceneError(where, "the key '" + key + "' appears twice");
-        }
-        if (!entry.second.IsScalar()) {
-            throw SceneError(where, "expected one value for '" + key + "'");
-        }
-        FieldValue v = FieldValue::ofScalar(entry.second.Scalar(), where);
-        if (key == "recipe") {
-            if (!synth::isRecipe(v.scalar)) {
-                throw SceneError(where, "unknown recipe '" + v.scalar + "'; expected one of " +
-                                            listOf(synth::recipeNames()));
-            }
-            recipe.recipe = v.scalar;
-            named = true;
-        } else if (key == "seconds") {
-            recipe.seconds = bounded(v, synth::minSeconds, synth::maxSeconds, "seconds");
-        } else if (key == "pitch") {
-            recipe.pitch = bounded(v, synth::minPitch, synth::maxPitch, "a pitch");
-        } else if (key == "seed") {
-            auto seed = format::parseInt32(v.scalar);
-            if (!seed || *seed < 0) {
-                throw SceneError(where, "expected a whole number from 0 as the seed, not '" +
-                                            v.scalar + "'");
-            }
-            recipe.seed = static_cast<std::uint32_t>(*seed);
-        } else {
-            throw SceneError(where, "unknown key '" + key + "'; expected one of recipe, " +
-                                        "seconds, pitch, seed");
-        }
+    const FieldValue& name = yaml::required(top, "recipe");
+    if (!synth::isRecipe(name.scalar)) {
+        throw SceneError(name.where,
+                         fmt::format("unknown recipe '{}'; expected one of {}", name.scalar,
+                                     fmt::join(synth::recipeNames(), ", ")));
     }
-    if (!named) {
-        throw SceneError(whereOf(file, root.Mark()), "missing key 'recipe'");
+    recipe.recipe = name.scalar;
+    if (const FieldValue* seconds = top.find("seconds")) {
+        recipe.seconds = bounded(*seconds, synth::minSeconds, synth::maxSeconds, "seconds");
+    }
+    if (const FieldValue* pitch = top.find("pitch")) {
+        recipe.pitch = bounded(*pitch, synth::minPitch, synth::maxPitch, "a pitch");
+    }
+    if (const FieldValue* seed = top.find("seed")) {
+        auto parsed = format::parseInt32(seed->scalar);
+        if (!parsed || *parsed < 0) {
+            throw SceneError(seed->where, "expected a whole number from 0 as the seed, not '" +
+                                              seed->scalar + "'");
+        }
+        recipe.seed = static_cast<std::uint32_t>(*parsed);
     }
     return recipe;
 }
 
 void registerAudioAssets(Assets& assets) {
-    assets.registerLoader<AudioClip>([](Assets& a, const std::string& name) {
-        std::shared_ptr<AudioClip> clip;
-        std::filesystem::path file = a.root() / "audio" / (name + ".yaml");
-        if (auto text = readTextFile(file)) {
-            try {
-                clip = std::make_shared<AudioClip>(
-                    synth::synthesize(name, parseClipRecipe(*text, file.string())));
-            } catch (const SceneError& e) {
-                log::error(e.what());
-            }
-        }
-        return clip;
+    assets.registerFileLoader<AudioClip>("audio", [](std::string_view text, const std::string& file,
+                                                     const std::string& name, Assets&) {
+        return std::make_shared<AudioClip>(synth::synthesize(name, parseClipRecipe(text, file)));
     });
 }
 

@@ -1,94 +1,30 @@
 #include "engine/render/RenderAssets.hpp"
 
-#include "engine/core/Log.hpp"
-#include "engine/core/TextFile.hpp"
 #include "engine/render/RenderFields.hpp"
 #include "engine/scene/Assets.hpp"
+#include "engine/scene/YamlValues.hpp"
 
+#include <fmt/format.h>
 #include <functional>
 #include <limits>
-#include <optional>
 #include <stdexcept>
-#include <yaml-cpp/yaml.h>
 
 namespace engine {
 namespace {
 
-// Asset files are small; these bounds stop a damaged one (an alias loop, an alias bomb).
-constexpr int maxDepth = 16;
-constexpr std::size_t maxValues = 10000;
+using yaml::MapReader;
 
-std::string whereOf(const std::string& file, const YAML::Mark& mark) {
-    return file + ":" + std::to_string(std::max(mark.line, 0) + 1);
+// An empty file reads as a map without entries (a material of all defaults).
+FieldValue settingsOf(std::string_view text, const std::string& file) {
+    FieldValue top = yaml::parse(text, file);
+    if (top.isNull()) {
+        top.kind = FieldValue::Kind::Map;
+    }
+    if (!top.isMap()) {
+        fielddetail::fail(top, "a map of settings");
+    }
+    return top;
 }
-
-// YAML into FieldValues, a map entry's value placed at its key's line.
-FieldValue convert(const YAML::Node& node, const std::string& file, std::string where, int depth,
-                   std::size_t& count) {
-    if (depth > maxDepth || ++count > maxValues) {
-        throw SceneError(where, "values nested too deep or too many values");
-    }
-    FieldValue v;
-    v.where = std::move(where);
-    if (node.IsScalar()) {
-        v.kind = FieldValue::Kind::Scalar;
-        v.scalar = node.Scalar();
-    } else if (node.IsSequence()) {
-        v.kind = FieldValue::Kind::List;
-        for (const auto& item : node) {
-            v.items.push_back(convert(item, file, whereOf(file, item.Mark()), depth + 1, count));
-        }
-    } else if (node.IsMap()) {
-        v.kind = FieldValue::Kind::Map;
-        for (const auto& entry : node) {
-            std::string keyWhere = whereOf(file, entry.first.Mark());
-            if (!entry.first.IsScalar()) {
-                throw SceneError(keyWhere, "expected a name as the key");
-            }
-            if (v.find(entry.first.Scalar())) {
-                throw SceneError(keyWhere, "the key '" + entry.first.Scalar() + "' appears twice");
-            }
-            v.entries.emplace_back(entry.first.Scalar(),
-                                   convert(entry.second, file, keyWhere, depth + 1, count));
-        }
-    }
-    return v;
-}
-
-FieldValue parseYaml(std::string_view text, const std::string& file) {
-    try {
-        YAML::Node root = YAML::Load(std::string(text));
-        std::size_t count = 0;
-        FieldValue v = convert(root, file, file + ":1", 0, count);
-        if (v.isNull()) {
-            v.kind = FieldValue::Kind::Map;
-        }
-        if (!v.isMap()) {
-            throw SceneError(file + ":1", "expected a map of settings");
-        }
-        return v;
-    } catch (const YAML::Exception& e) {
-        throw SceneError(whereOf(file, e.mark), e.msg);
-    }
-}
-
-// Asset files name other assets but never scene objects.
-class AssetFileContext final : public FieldContext {
-public:
-    explicit AssetFileContext(Assets* assets) : assets_(assets) {}
-    void resolveObject(const FieldValue& v, std::function<void(GameObject*)>) override {
-        throw SceneError(v.where, "expected a value, not an object path");
-    }
-    Assets& assets() override {
-        if (!assets_) {
-            throw std::logic_error("texture recipes name no other assets");
-        }
-        return *assets_;
-    }
-
-private:
-    Assets* assets_;
-};
 
 int intInRange(const MapReader& map, std::string_view key, int fallback, int least, int most) {
     int value = fallback;
@@ -201,32 +137,29 @@ const std::vector<Recipe>& recipes() {
 } // namespace
 
 std::shared_ptr<Texture> parseTextureRecipe(std::string_view text, const std::string& file) {
-    FieldValue top = parseYaml(text, file);
-    const FieldValue* recipeName = top.find("recipe");
-    if (!recipeName) {
-        throw SceneError(top.where, "missing key 'recipe'");
-    }
-    std::string known;
+    FieldValue top = settingsOf(text, file);
+    const FieldValue& recipeName = yaml::required(top, "recipe");
+    std::vector<std::string_view> known;
     for (const Recipe& recipe : recipes()) {
-        if (recipeName->isScalar() && recipeName->scalar == recipe.name) {
-            AssetFileContext context(nullptr);
+        if (recipeName.isScalar() && recipeName.scalar == recipe.name) {
+            yaml::PlainValues context;
             MapReader map(top, recipe.keys, context);
             std::shared_ptr<Texture> texture = recipe.make(map);
             map.read("filter", texture->filter);
             return texture;
         }
-        known += (known.empty() ? "" : ", ") + std::string(recipe.name);
+        known.push_back(recipe.name);
     }
-    throw SceneError(recipeName->where,
-                     "unknown recipe" +
-                         (recipeName->isScalar() ? " '" + recipeName->scalar + "'" : "") +
-                         "; expected one of " + known);
+    throw SceneError(recipeName.where,
+                     fmt::format("unknown recipe{}; expected one of {}",
+                                 recipeName.isScalar() ? " '" + recipeName.scalar + "'" : "",
+                                 fmt::join(known, ", ")));
 }
 
 std::shared_ptr<Material> parseMaterial(std::string_view text, const std::string& file,
                                         Assets& assets) {
-    FieldValue top = parseYaml(text, file);
-    AssetFileContext context(&assets);
+    FieldValue top = settingsOf(text, file);
+    yaml::PlainValues context(&assets);
     MapReader map(top, {"color", "mainTexture", "shading", "tiling", "offset"}, context);
     auto material = std::make_shared<Material>();
     map.read("color", material->color);
@@ -258,23 +191,11 @@ std::shared_ptr<Mesh> primitiveMesh(std::string_view name) {
 
 namespace {
 
-// Reads assets/<folder>/<name>.yaml; a fault is logged and gives no asset.
-template <class A, class Parse>
-std::shared_ptr<A> loadFile(Assets& assets, const std::string& folder, const std::string& name,
-                            Parse parse) {
-    std::filesystem::path path = assets.root() / folder / (name + ".yaml");
-    std::optional<std::string> text = readTextFile(path);
-    if (!text) {
-        return nullptr;
-    }
-    try {
-        std::shared_ptr<A> asset = parse(*text, path.string());
-        asset->name = name;
-        return asset;
-    } catch (const SceneError& e) {
-        log::error(e.what());
-        return nullptr;
-    }
+// The asset named as its file.
+template <class A>
+std::shared_ptr<A> named(std::shared_ptr<A> asset, const std::string& name) {
+    asset->name = name;
+    return asset;
 }
 
 } // namespace
@@ -282,15 +203,12 @@ std::shared_ptr<A> loadFile(Assets& assets, const std::string& folder, const std
 void registerRenderAssets(Assets& assets) {
     assets.registerLoader<Mesh>(
         [](Assets&, const std::string& name) { return primitiveMesh(name); });
-    assets.registerLoader<Texture>([](Assets& a, const std::string& name) {
-        return loadFile<Texture>(a, "textures", name, parseTextureRecipe);
-    });
-    assets.registerLoader<Material>([](Assets& a, const std::string& name) {
-        return loadFile<Material>(a, "materials", name,
-                                  [&a](std::string_view text, const std::string& file) {
-                                      return parseMaterial(text, file, a);
-                                  });
-    });
+    assets.registerFileLoader<Texture>(
+        "textures", [](std::string_view text, const std::string& file, const std::string& name,
+                       Assets&) { return named(parseTextureRecipe(text, file), name); });
+    assets.registerFileLoader<Material>(
+        "materials", [](std::string_view text, const std::string& file, const std::string& name,
+                        Assets& assets) { return named(parseMaterial(text, file, assets), name); });
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/TextFile.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneFile.hpp"
+#include "engine/scene/YamlValues.hpp"
 
 namespace engine {
 
@@ -18,19 +19,20 @@ Assets::Assets(std::filesystem::path root) : root_(std::move(root)) {
         }
         return asset;
     });
-    registerLoader<Prefab>([](Assets& assets, const std::string& name) {
-        std::shared_ptr<Prefab> prefab;
-        try {
-            prefab =
-                scenefile::readPrefab(assets.root() / "prefabs" / (name + ".yaml"), name, assets);
-        } catch (const SceneError& e) {
-            log::error(e.what());
-        }
-        return prefab;
-    });
+    registerFileLoader<Prefab>("prefabs", scenefile::parsePrefab);
 }
 
 Assets::~Assets() = default;
+
+void Assets::parseFile(
+    const std::filesystem::path& file,
+    const std::function<void(std::string_view text, const std::string& file)>& parse) {
+    try {
+        parse(yaml::readFile(file), file.string());
+    } catch (const SceneError& e) {
+        log::error(e.what());
+    }
+}
 
 std::shared_ptr<void> Assets::getErased(std::type_index type, std::string_view name) {
     auto key = std::make_pair(type, std::string(name));

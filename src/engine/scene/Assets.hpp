@@ -46,6 +46,23 @@ public:
         };
     }
 
+    // For assets kept in files, <root>/<folder>/<name>.yaml: `parse(text, file, name, assets)`
+    // makes the asset from the file's text, `file` being the path messages give. A file that
+    // cannot be read or holds a fault (a SceneError) is logged, with its line, and the asset is
+    // missing.
+    template <class A, class Parse>
+    void registerFileLoader(std::string folder, Parse parse) {
+        registerLoader<A>(
+            [folder = std::move(folder), parse](Assets& assets, const std::string& name) {
+                std::shared_ptr<A> asset;
+                parseFile(assets.root() / folder / (name + ".yaml"),
+                          [&](std::string_view text, const std::string& file) {
+                              asset = parse(text, file, name, assets);
+                          });
+                return asset;
+            });
+    }
+
     // The asset of that kind and name, or nullptr (logged) when there is none.
     template <class A>
     std::shared_ptr<A> get(std::string_view name) {
@@ -57,6 +74,9 @@ public:
     }
 
 private:
+    static void
+    parseFile(const std::filesystem::path& file,
+              const std::function<void(std::string_view text, const std::string& file)>& parse);
     std::shared_ptr<void> getErased(std::type_index type, std::string_view name);
 
     std::filesystem::path root_;

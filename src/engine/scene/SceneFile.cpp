@@ -2,19 +2,16 @@
 
 #include "engine/core/Lifecycle.hpp"
 #include "engine/core/Tags.hpp"
-#include "engine/core/TextFile.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/TypeBuilder.hpp"
 #include "engine/scene/Assets.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/YamlValues.hpp"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <set>
-#include <sstream>
-#include <yaml-cpp/eventhandler.h>
-#include <yaml-cpp/yaml.h>
 
 namespace engine {
 
@@ -79,187 +76,22 @@ using OverrideSpec = SceneDocument::Override;
 using RepeatSpec = SceneDocument::Repeat;
 using ObjectSpec = SceneDocument::Object;
 
-// Bounds that keep a damaged or hostile file from exhausting the stack or the memory: aliases can
-// make a cycle or multiply a value, and a mistyped repeat count can ask for millions of objects.
-constexpr int maxDepth = 200;
-constexpr std::size_t maxValues = std::size_t{1} << 20;
+// A mistyped repeat count could ask for millions of objects.
 constexpr std::size_t maxObjects = 100000;
 
-std::string whereOf(const std::string& file, const YAML::Mark& mark) {
-    return file + ":" + std::to_string(std::max(mark.line, 0) + 1);
-}
+using yaml::plain;
+using yaml::required;
+using yaml::text;
 
-// YAML into FieldValues. A map entry's value is placed at its key's line: an empty value has no
-// line of its own, and a block value starts on the line after the key that names it.
-class Converter {
-public:
-    explicit Converter(const std::string& file) : file_(file) {}
-
-    FieldValue convert(const YAML::Node& node, std::string where, int depth) {
-        if (depth > maxDepth) {
-            throw SceneError(where, "values nested more than " + std::to_string(maxDepth) +
-                                        " levels deep");
-        }
-        if (++count_ > maxValues) {
-            throw SceneError(where, "more than " + std::to_string(maxValues) + " values");
-        }
-        FieldValue v;
-        v.where = std::move(where);
-        switch (node.Type()) {
-        case YAML::NodeType::Scalar:
-            v.kind = FieldValue::Kind::Scalar;
-            v.scalar = node.Scalar();
-            break;
-        case YAML::NodeType::Sequence:
-            v.kind = FieldValue::Kind::List;
-            for (const auto& item : node) {
-                v.items.push_back(convert(item, whereOf(file_, item.Mark()), depth + 1));
-            }
-            break;
-        case YAML::NodeType::Map: {
-            v.kind = FieldValue::Kind::Map;
-            std::set<std::string> seen;
-            for (const auto& entry : node) {
-                std::string keyWhere = whereOf(file_, entry.first.Mark());
-                if (!entry.first.IsScalar()) {
-                    throw SceneError(keyWhere, "expected a name as the key");
-                }
-                const std::string& key = entry.first.Scalar();
-                if (!seen.insert(key).second) {
-                    throw SceneError(keyWhere, "the key '" + key + "' appears twice");
-                }
-                v.entries.emplace_back(key, convert(entry.second, keyWhere, depth + 1));
-            }
-            break;
-        }
-        case YAML::NodeType::Null:
-        case YAML::NodeType::Undefined:
-            break;
-        }
-        return v;
-    }
-
-private:
-    const std::string& file_;
-    std::size_t count_ = 0;
-};
-
-// Notes where each document starts; nothing else is needed from the events.
-class DocumentStarts final : public YAML::EventHandler {
-public:
-    void OnDocumentStart(const YAML::Mark& mark) override { marks.push_back(mark); }
-    void OnDocumentEnd() override {}
-    void OnNull(const YAML::Mark&, YAML::anchor_t) override {}
-    void OnAlias(const YAML::Mark&, YAML::anchor_t) override {}
-    void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t,
-                  const std::string&) override {}
-    void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t,
-                         YAML::EmitterStyle::value) override {}
-    void OnSequenceEnd() override {}
-    void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t,
-                    YAML::EmitterStyle::value) override {}
-    void OnMapEnd() override {}
-
-    std::vector<YAML::Mark> marks;
-};
-
-// yaml-cpp's LoadAll can loop for ever on a stray token (a lone ','), so a second document is
-// looked for with at most two steps of the parser, and the first is loaded on its own.
-FieldValue parseYaml(std::string_view text, const std::string& file) {
-    try {
-        std::string source(text);
-        std::istringstream in(source);
-        YAML::Parser parser(in);
-        DocumentStarts starts;
-        if (parser.HandleNextDocument(starts) && parser.HandleNextDocument(starts)) {
-            // Stuck on a token it cannot place, the parser starts every document at that token.
-            const YAML::Mark& second = starts.marks.back();
-            std::size_t at = std::min(static_cast<std::size_t>(second.pos), source.size());
-            throw SceneError(whereOf(file, second),
-                             second.pos == starts.marks.front().pos
-                                 ? "unexpected '" + source.substr(at, 1) + "'"
-                                 : "expected a single document");
-        }
-        YAML::Node document = YAML::Load(source);
-        return Converter(file).convert(document, whereOf(file, document.Mark()), 0);
-    } catch (const YAML::Exception& e) {
-        throw SceneError(whereOf(file, e.mark), e.msg);
-    }
-}
-
-// The format's own values (flags, vectors, counts) never refer to objects or assets.
-class PlainValues final : public FieldContext {
-public:
-    void resolveObject(const FieldValue& v, std::function<void(GameObject*)>) override {
-        throw SceneError(v.where, "expected a value, not an object path");
-    }
-    Assets& assets() override { throw std::logic_error("plain values use no assets"); }
-};
-
-template <class T>
-T plain(const FieldValue& v) {
-    PlainValues context;
-    T out{};
-    FieldTraits<T>::read(out, v, context);
-    return out;
-}
-
-using Keys = std::initializer_list<std::string_view>;
-
-const Keys sceneKeys = {"objects"};
-const Keys prefabKeys = {"root"};
-const Keys objectKeys = {"name",  "tag",        "active",   "position", "rotation",
-                         "scale", "components", "children", "repeat"};
-const Keys instanceKeys = {"prefab",   "name",  "tag",       "active",   "position",
-                           "rotation", "scale", "overrides", "children", "repeat"};
-const Keys componentKeys = {"type", "enabled", "fields"};
-const Keys overrideKeys = {"path", "type", "enabled", "active", "fields"};
-const Keys repeatKeys = {"count", "step"};
-
-void requireMap(const FieldValue& v, const std::string& what) {
-    if (!v.isMap()) {
-        throw SceneError(v.where, "expected " + what);
-    }
-}
-
-void checkKeys(const FieldValue& map, Keys allowed) {
-    for (const auto& [key, value] : map.entries) {
-        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
-            std::string list;
-            for (std::string_view k : allowed) {
-                list += (list.empty() ? "" : ", ") + std::string(k);
-            }
-            throw SceneError(value.where, "unknown key '" + key + "'; expected one of " + list);
-        }
-    }
-}
-
-const FieldValue& required(const FieldValue& map, std::string_view key) {
-    const FieldValue* v = map.find(key);
-    if (!v) {
-        throw SceneError(map.where, "missing key '" + std::string(key) + "'");
-    }
-    return *v;
-}
-
-// A missing or empty list reads as no items.
-const std::vector<FieldValue>& listOf(const FieldValue* v, const std::string& what) {
-    static const std::vector<FieldValue> none;
-    if (!v || v->isNull()) {
-        return none;
-    }
-    if (!v->isList()) {
-        throw SceneError(v->where, "expected a list of " + what);
-    }
-    return v->items;
-}
-
-const std::string& text(const FieldValue& v, const std::string& what) {
-    if (!v.isScalar() || v.scalar.empty()) {
-        throw SceneError(v.where, "expected " + what);
-    }
-    return v.scalar;
-}
+const yaml::Keys sceneKeys = {"objects"};
+const yaml::Keys prefabKeys = {"root"};
+const yaml::Keys objectKeys = {"name",  "tag",        "active",   "position", "rotation",
+                               "scale", "components", "children", "repeat"};
+const yaml::Keys instanceKeys = {"prefab",   "name",  "tag",       "active",   "position",
+                                 "rotation", "scale", "overrides", "children", "repeat"};
+const yaml::Keys componentKeys = {"type", "enabled", "fields"};
+const yaml::Keys overrideKeys = {"path", "type", "enabled", "active", "fields"};
+const yaml::Keys repeatKeys = {"count", "step"};
 
 std::string objectName(const FieldValue& v) {
     const std::string& name = text(v, "an object name");
@@ -285,12 +117,8 @@ const TypeInfo& componentClass(const FieldValue& v) {
 }
 
 void readFields(const FieldValue& map, ComponentSpec& spec) {
-    const FieldValue* fields = map.find("fields");
-    if (!fields || fields->isNull()) {
-        return;
-    }
-    requireMap(*fields, "a map of field names to values");
-    for (const auto& [name, value] : fields->entries) {
+    for (const auto& [name, value] :
+         yaml::entries(map.find("fields"), "a map of field names to values")) {
         const FieldInfo* field = spec.type->findField(name);
         if (!field) {
             throw SceneError(value.where,
@@ -301,8 +129,7 @@ void readFields(const FieldValue& map, ComponentSpec& spec) {
 }
 
 ComponentSpec readComponent(const FieldValue& v) {
-    requireMap(v, "a component (a map with 'type')");
-    checkKeys(v, componentKeys);
+    yaml::checkMap(v, "a component (a map with 'type')", componentKeys);
     ComponentSpec spec;
     spec.where = v.where;
     const FieldValue& type = required(v, "type");
@@ -320,8 +147,7 @@ ComponentSpec readComponent(const FieldValue& v) {
 }
 
 OverrideSpec readOverride(const FieldValue& v) {
-    requireMap(v, "an override (a map with 'path')");
-    checkKeys(v, overrideKeys);
+    yaml::checkMap(v, "an override (a map with 'path')", overrideKeys);
     OverrideSpec spec;
     spec.where = v.where;
     spec.path = text(required(v, "path"), "a path within the prefab ('.' for its root)");
@@ -338,8 +164,7 @@ OverrideSpec readOverride(const FieldValue& v) {
 }
 
 RepeatSpec readRepeat(const FieldValue& v) {
-    requireMap(v, "a repeat (a map with 'count' and 'step')");
-    checkKeys(v, repeatKeys);
+    yaml::checkMap(v, "a repeat (a map with 'count' and 'step')", repeatKeys);
     RepeatSpec spec;
     const FieldValue& count = required(v, "count");
     if (!count.isList() || count.items.size() != 3) {
@@ -362,17 +187,17 @@ RepeatSpec readRepeat(const FieldValue& v) {
 }
 
 ObjectSpec readObject(const FieldValue& v) {
-    requireMap(v, "an object (a map with 'name' or 'prefab')");
+    const FieldValue* prefab = v.find("prefab");
+    yaml::checkMap(v, "an object (a map with 'name' or 'prefab')",
+                   prefab ? instanceKeys : objectKeys);
     ObjectSpec spec;
     spec.where = v.where;
-    if (const FieldValue* prefab = v.find("prefab")) {
-        checkKeys(v, instanceKeys);
+    if (prefab) {
         spec.prefab = text(*prefab, "a prefab name");
         if (const FieldValue* name = v.find("name")) {
             spec.name = objectName(*name);
         }
     } else {
-        checkKeys(v, objectKeys);
         spec.name = objectName(required(v, "name"));
     }
     if (const FieldValue* tag = v.find("tag")) {
@@ -385,13 +210,13 @@ ObjectSpec readObject(const FieldValue& v) {
     spec.position = optionalPlain<Vec3>(v, "position");
     spec.rotation = optionalPlain<Vec3>(v, "rotation");
     spec.scale = optionalPlain<Vec3>(v, "scale");
-    for (const FieldValue& c : listOf(v.find("components"), "components")) {
+    for (const FieldValue& c : yaml::items(v.find("components"), "a list of components")) {
         spec.components.push_back(readComponent(c));
     }
-    for (const FieldValue& o : listOf(v.find("overrides"), "overrides")) {
+    for (const FieldValue& o : yaml::items(v.find("overrides"), "a list of overrides")) {
         spec.overrides.push_back(readOverride(o));
     }
-    for (const FieldValue& child : listOf(v.find("children"), "objects")) {
+    for (const FieldValue& child : yaml::items(v.find("children"), "a list of objects")) {
         spec.children.push_back(readObject(child));
     }
     if (const FieldValue* repeat = v.find("repeat")) {
@@ -425,9 +250,9 @@ void checkSize(const SceneDocument& document) {
 
 std::shared_ptr<SceneDocument> parseDocument(std::string_view text, const std::string& file,
                                              bool prefab) {
-    FieldValue top = parseYaml(text, file);
-    requireMap(top, prefab ? "a map with 'root'" : "a map with 'objects'");
-    checkKeys(top, prefab ? prefabKeys : sceneKeys);
+    FieldValue top = yaml::parse(text, file);
+    yaml::checkMap(top, prefab ? "a map with 'root'" : "a map with 'objects'",
+                   prefab ? prefabKeys : sceneKeys);
     auto document = std::make_shared<SceneDocument>();
     if (prefab) {
         const FieldValue& root = required(top, "root");
@@ -436,20 +261,13 @@ std::shared_ptr<SceneDocument> parseDocument(std::string_view text, const std::s
             throw SceneError(root.where, "a prefab's root cannot repeat");
         }
     } else {
-        for (const FieldValue& object : listOf(&required(top, "objects"), "objects")) {
+        for (const FieldValue& object :
+             yaml::items(&required(top, "objects"), "a list of objects")) {
             document->objects.push_back(readObject(object));
         }
     }
     checkSize(*document);
     return document;
-}
-
-std::string readFile(const std::filesystem::path& file) {
-    std::optional<std::string> contents = readTextFile(file);
-    if (!contents) {
-        throw SceneError(file.string(), "cannot read the file");
-    }
-    return std::move(*contents);
 }
 
 // The names of the prefabs being read, outermost first: one of them inside itself, as an instance
@@ -638,7 +456,7 @@ std::shared_ptr<const SceneDocument> parse(std::string_view text, const std::str
 }
 
 std::shared_ptr<const SceneDocument> read(const std::filesystem::path& file) {
-    return parse(readFile(file), file.string());
+    return parse(yaml::readFile(file), file.string());
 }
 
 struct Builder::Pending {
@@ -692,11 +510,11 @@ void Builder::finish() {
 }
 
 // Prefab paths are relative to the prefab's root: "." is the root itself.
-std::shared_ptr<Prefab> readPrefab(const std::filesystem::path& file, const std::string& name,
-                                   Assets& assets) {
+std::shared_ptr<Prefab> parsePrefab(std::string_view text, const std::string& file,
+                                    const std::string& name, Assets& assets) {
     // Reached again through a field that names the prefab being read.
-    refuseRecursion(name, file.string());
-    std::shared_ptr<SceneDocument> document = parseDocument(readFile(file), file.string(), true);
+    refuseRecursion(name, file);
+    std::shared_ptr<SceneDocument> document = parseDocument(text, file, true);
     ReadingPrefab reading(name);
     auto prefab = std::make_shared<Prefab>();
     prefab->name = name;
@@ -707,6 +525,11 @@ std::shared_ptr<Prefab> readPrefab(const std::filesystem::path& file, const std:
         [&root](std::string_view path) { return path == "." ? &root : root.findPath(path); });
     prefab->root = &root;
     return prefab;
+}
+
+std::shared_ptr<Prefab> readPrefab(const std::filesystem::path& file, const std::string& name,
+                                   Assets& assets) {
+    return parsePrefab(yaml::readFile(file), file.string(), name, assets);
 }
 
 } // namespace scenefile

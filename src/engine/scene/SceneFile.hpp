@@ -48,5 +48,8 @@ private:
 // Reads a prefab file into a template tree (never live).
 std::shared_ptr<Prefab> readPrefab(const std::filesystem::path& file, const std::string& name,
                                    Assets& assets);
+// The same from text already in memory; `file` is the name messages give it.
+std::shared_ptr<Prefab> parsePrefab(std::string_view text, const std::string& file,
+                                    const std::string& name, Assets& assets);
 } // namespace scenefile
 } // namespace engine

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "engine/core/EnumField.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/TypeBuilder.hpp"
 #include "engine/render/Texture.hpp"
-#include "engine/ui/EnumField.hpp"
 
 #include <memory>
 #include <string>
@@ -115,32 +115,36 @@ public:
     static void reflect(TypeBuilder<Mask>& t);
 };
 
-template <>
-struct EnumNames<ImageType> {
-    static constexpr std::array names{std::pair{ImageType::Simple, std::string_view("Simple")},
-                                      std::pair{ImageType::Filled, std::string_view("Filled")}};
-};
-
-template <>
-struct EnumNames<FillMethod> {
-    static constexpr std::array names{
-        std::pair{FillMethod::Horizontal, std::string_view("Horizontal")},
-        std::pair{FillMethod::Vertical, std::string_view("Vertical")},
-        std::pair{FillMethod::Radial360, std::string_view("Radial360")}};
-};
-
-template <>
-struct EnumNames<TextAnchor> {
-    static constexpr std::array names{
-        std::pair{TextAnchor::UpperLeft, std::string_view("UpperLeft")},
-        std::pair{TextAnchor::UpperCenter, std::string_view("UpperCenter")},
-        std::pair{TextAnchor::UpperRight, std::string_view("UpperRight")},
-        std::pair{TextAnchor::MiddleLeft, std::string_view("MiddleLeft")},
-        std::pair{TextAnchor::MiddleCenter, std::string_view("MiddleCenter")},
-        std::pair{TextAnchor::MiddleRight, std::string_view("MiddleRight")},
-        std::pair{TextAnchor::LowerLeft, std::string_view("LowerLeft")},
-        std::pair{TextAnchor::LowerCenter, std::string_view("LowerCenter")},
-        std::pair{TextAnchor::LowerRight, std::string_view("LowerRight")}};
-};
-
 } // namespace engine::ui
+
+namespace engine {
+
+template <>
+struct EnumNames<ui::ImageType> {
+    static constexpr std::array names{std::pair{ui::ImageType::Simple, std::string_view("Simple")},
+                                      std::pair{ui::ImageType::Filled, std::string_view("Filled")}};
+};
+
+template <>
+struct EnumNames<ui::FillMethod> {
+    static constexpr std::array names{
+        std::pair{ui::FillMethod::Horizontal, std::string_view("Horizontal")},
+        std::pair{ui::FillMethod::Vertical, std::string_view("Vertical")},
+        std::pair{ui::FillMethod::Radial360, std::string_view("Radial360")}};
+};
+
+template <>
+struct EnumNames<ui::TextAnchor> {
+    static constexpr std::array names{
+        std::pair{ui::TextAnchor::UpperLeft, std::string_view("UpperLeft")},
+        std::pair{ui::TextAnchor::UpperCenter, std::string_view("UpperCenter")},
+        std::pair{ui::TextAnchor::UpperRight, std::string_view("UpperRight")},
+        std::pair{ui::TextAnchor::MiddleLeft, std::string_view("MiddleLeft")},
+        std::pair{ui::TextAnchor::MiddleCenter, std::string_view("MiddleCenter")},
+        std::pair{ui::TextAnchor::MiddleRight, std::string_view("MiddleRight")},
+        std::pair{ui::TextAnchor::LowerLeft, std::string_view("LowerLeft")},
+        std::pair{ui::TextAnchor::LowerCenter, std::string_view("LowerCenter")},
+        std::pair{ui::TextAnchor::LowerRight, std::string_view("LowerRight")}};
+};
+
+} // namespace engine

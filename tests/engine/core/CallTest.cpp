@@ -3,9 +3,6 @@
 #include "engine/scene/SceneFile.hpp"
 #include "support/EngineFixture.hpp"
 
-#include <filesystem>
-#include <fstream>
-
 using testsupport::EngineTest;
 using testsupport::Probe;
 
@@ -67,17 +64,13 @@ protected:
                            "        fields:\n"
                            "          onClick:\n" +
                            calls;
-        file = std::filesystem::temp_directory_path() /
-               ("plowday-calls-" + std::to_string(::getpid()) + ".yaml");
-        std::ofstream(file) << text;
         scene = std::make_unique<engine::Scene>("calls", -1);
-        engine::scenefile::Builder builder(engine::scenefile::read(file), *scene, engine.assets());
+        engine::scenefile::Builder builder(engine::scenefile::parse(text, "calls.yaml"), *scene,
+                                           engine.assets());
         builder.buildNext(builder.rootCount());
         builder.finish();
     }
-    ~Calls() override { std::filesystem::remove(file); }
 
-    std::filesystem::path file;
     std::unique_ptr<engine::Scene> scene;
 };
 
@@ -117,7 +110,7 @@ TEST_F(Calls, WiringFaultsNameTheLineAndWhatIsWrong) {
             ADD_FAILURE() << "no error for " << c.call;
         } catch (const engine::SceneError& e) {
             std::string message = e.what();
-            EXPECT_NE(message.find(":13:"), std::string::npos) << message;
+            EXPECT_NE(message.find("calls.yaml:13:"), std::string::npos) << message;
             EXPECT_NE(message.find(c.expected), std::string::npos) << message;
         }
     }
