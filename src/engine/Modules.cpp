@@ -4,6 +4,7 @@
 #include "engine/audio/AudioAssets.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/TypeBuilder.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/render/RenderAssets.hpp"
 #include "engine/render/RenderTypes.hpp"
 #include "engine/ui/UiTypes.hpp"
@@ -16,6 +17,7 @@ void registerEngineModules(Assets& assets) {
     registerRenderTypes();
     registerAudioTypes();
     registerAnimTypes();
+    registerPhysicsTypes();
     registerRenderAssets(assets);
     registerAudioAssets(assets);
     registerAnimAssets(assets);

@@ -1,0 +1,815 @@
+#include "engine/physics/PhysicsSystem.hpp"
+
+#include "engine/core/Behaviour.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Lifecycle.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/physics/BulletMath.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Joint.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneManager.hpp"
+
+#include <algorithm>
+#include <btBulletDynamicsCommon.h>
+#include <cmath>
+#include <functional>
+
+namespace engine {
+
+using bullet::fromBullet;
+using bullet::toBullet;
+
+namespace {
+
+// What a Bullet object's user pointer holds.
+constexpr int colliderObject = 1;
+constexpr int bodyObject = 2;
+
+// Triggers pair with nothing in the broadphase: their overlaps are looked up after each step.
+// Ray casts carry the query bit, so they can see triggers when asked to.
+constexpr int triggerGroup = btBroadphaseProxy::SensorTrigger;
+constexpr int queryGroup = 64;
+
+constexpr float maximumRayLength = 1e5f;
+// Below these speeds (m/s, rad/s) for two seconds a body falls asleep.
+constexpr float sleepLinear = 0.1f;
+constexpr float sleepAngular = 0.1f;
+
+// A drag d slows a body by 1 / (1 + d dt) per step; Bullet's damping keeps (1 - damping)^dt.
+float damping(float drag) {
+    if (!(drag > 0)) {
+        return 0;
+    }
+    float kept = 1.0f / (1.0f + drag * Time::fixedDeltaTime);
+    return std::clamp(1.0f - std::pow(kept, 1.0f / Time::fixedDeltaTime), 0.0f, 1.0f);
+}
+
+btTransform offset(const Vec3& by) {
+    return btTransform(btQuaternion::getIdentity(), toBullet(by));
+}
+
+Collider* colliderOf(const btCollisionObject& o) {
+    return o.getUserIndex() == colliderObject ? static_cast<Collider*>(o.getUserPointer())
+                                              : nullptr;
+}
+
+Rigidbody* bodyOf(const btCollisionObject& o) {
+    return o.getUserIndex() == bodyObject ? static_cast<Rigidbody*>(o.getUserPointer()) : nullptr;
+}
+
+struct Candidates : btBroadphaseAabbCallback {
+    std::vector<btCollisionObject*> objects;
+    bool process(const btBroadphaseProxy* proxy) override {
+        objects.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
+
+Candidates around(PhysicsWorld& world, const btCollisionObject& o) {
+    btVector3 low, high;
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), low, high);
+    Candidates found;
+    world.broadphase().aabbTest(low, high, found);
+    return found;
+}
+
+// Bullet also reports points a little apart; only touching or overlapping counts.
+struct Touch : btCollisionWorld::ContactResultCallback {
+    bool touching = false;
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        touching = touching || point.getDistance() <= 0;
+        return 0;
+    }
+};
+
+// The colliders of a compound body that touch another object.
+struct ChildTouch : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* compound = nullptr;
+    std::vector<Collider*> children;
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (point.getDistance() <= 0) {
+            const btCollisionObjectWrapper* side = a->getCollisionObject() == compound ? a : b;
+            if (auto* c = static_cast<Collider*>(side->getCollisionShape()->getUserPointer())) {
+                children.push_back(c);
+            }
+        }
+        return 0;
+    }
+};
+
+std::vector<Collider*> touchingChildren(PhysicsWorld& world, btCollisionObject& compound,
+                                        btCollisionObject& other) {
+    ChildTouch touch;
+    touch.compound = &compound;
+    world.dynamicsWorld().contactPairTest(&compound, &other, touch);
+    std::sort(touch.children.begin(), touch.children.end());
+    touch.children.erase(std::unique(touch.children.begin(), touch.children.end()),
+                         touch.children.end());
+    return touch.children;
+}
+
+bool touching(PhysicsWorld& world, btCollisionObject& a, btCollisionObject& b) {
+    Touch touch;
+    world.dynamicsWorld().contactPairTest(&a, &b, touch);
+    return touch.touching;
+}
+
+// The nearest of our colliders along a ray; a compound body's hit names its child collider.
+struct NearestHit : btCollisionWorld::RayResultCallback {
+    bool triggers = false;
+    Collider* collider = nullptr;
+    btVector3 normal{0, 1, 0};
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!colliderOf(*o) && !bodyOf(*o)) {
+            return false;
+        }
+        return triggers || !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
+                             bool normalInWorldSpace) override {
+        const btCollisionObject& o = *result.m_collisionObject;
+        Collider* hit = colliderOf(o);
+        if (!hit && result.m_localShapeInfo) {
+            auto* compound = static_cast<const btCompoundShape*>(o.getCollisionShape());
+            int child = result.m_localShapeInfo->m_triangleIndex;
+            if (child >= 0 && child < compound->getNumChildShapes()) {
+                hit = static_cast<Collider*>(compound->getChildShape(child)->getUserPointer());
+            }
+        }
+        if (!hit) {
+            return m_closestHitFraction;
+        }
+        collider = hit;
+        m_collisionObject = &o;
+        m_closestHitFraction = result.m_hitFraction;
+        normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                    : o.getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        return result.m_hitFraction;
+    }
+};
+
+// The Bullet body's frame is its centre of mass; this is its object's origin.
+btTransform originOf(const btRigidBody& body, const Vec3& centerOffset) {
+    return body.getWorldTransform() * offset(-centerOffset);
+}
+
+} // namespace
+
+template <class T>
+void PhysicsSystem::enlist(std::vector<T*>& list, T& item) {
+    item.slot_ = list.size();
+    item.registered_ = true;
+    list.push_back(&item);
+}
+
+template <class T>
+void PhysicsSystem::delist(std::vector<T*>& list, T& item) {
+    T* last = list.back();
+    list[item.slot_] = last;
+    last->slot_ = item.slot_;
+    list.pop_back();
+    item.registered_ = false;
+}
+
+PhysicsSystem::PhysicsSystem() = default;
+PhysicsSystem::~PhysicsSystem() = default;
+
+PhysicsWorld& PhysicsSystem::worldOf(const Scene& scene) {
+    for (auto& w : worlds_) {
+        if (w->scene() == &scene) {
+            return *w;
+        }
+    }
+    worlds_.push_back(std::make_unique<PhysicsWorld>(&scene));
+    return *worlds_.back();
+}
+
+void PhysicsSystem::onSceneUnloading() {
+    // Its objects are destroyed next and leave the world; it goes once it is empty.
+    const Scene& leaving = Engine::current().scenes().activeScene();
+    for (auto& w : worlds_) {
+        if (w->scene_ == &leaving) {
+            w->scene_ = nullptr;
+        }
+    }
+}
+
+// ---- Components joining and leaving ----
+
+void PhysicsSystem::addCollider(Collider& c) {
+    enlist(colliders_, c);
+    if (c.id_ == 0) {
+        c.id_ = nextColliderId_++;
+    }
+    c.dirty_ = true;
+}
+
+void PhysicsSystem::removeCollider(Collider& c) {
+    unplace(c);
+    delist(colliders_, c);
+    std::erase_if(contacts_, [&](const auto& entry) {
+        return entry.first.first == c.id_ || entry.first.second == c.id_;
+    });
+}
+
+void PhysicsSystem::addBody(Rigidbody& b) {
+    enlist(bodies_, b);
+    b.rebuild_ = true;
+    b.posed_ = false;
+    b.targetWorld_ = nullptr;
+    b.body_->setUserPointer(&b);
+    b.body_->setUserIndex(bodyObject);
+    b.body_->setLinearVelocity(btVector3(0, 0, 0));
+    b.body_->setAngularVelocity(btVector3(0, 0, 0));
+    // Colliders below it may have belonged to a body further up, or been static.
+    std::function<void(GameObject&)> mark = [&](GameObject& o) {
+        for (Collider* c : o.getComponents<Collider>()) {
+            c->dirty_ = true;
+        }
+        for (GameObject* child : o.children()) {
+            mark(*child);
+        }
+    };
+    mark(b.gameObject());
+}
+
+void PhysicsSystem::removeBody(Rigidbody& b) {
+    takeOut(b);
+    for (Joint* j : joints_) {
+        if (j->constraint_ && (&j->constraint_->getRigidBodyA() == b.body_.get() ||
+                               &j->constraint_->getRigidBodyB() == b.body_.get())) {
+            dropConstraint(*j);
+        }
+    }
+    for (Collider* c : std::vector(b.solids_)) {
+        unplace(*c);
+    }
+    for (Collider* c : std::vector(b.triggers_)) {
+        unplace(*c);
+    }
+    delist(bodies_, b);
+}
+
+void PhysicsSystem::addJoint(Joint& j) {
+    enlist(joints_, j);
+}
+
+void PhysicsSystem::removeJoint(Joint& j) {
+    if (j.constraint_) {
+        dropConstraint(j);
+    }
+    delist(joints_, j);
+}
+
+// ---- Placing colliders ----
+
+void PhysicsSystem::place(Collider& c) {
+    unplace(c);
+    GameObject& object = c.gameObject();
+    Rigidbody* body = c.attachedRigidbody();
+    if (body && !body->registered_) {
+        body = nullptr;
+    }
+    pose::trace(object, body ? &body->gameObject() : nullptr, c.chain_);
+    c.pose_ = pose::of(c.chain_);
+    c.builtParams_ = c.shapeParams();
+    c.builtCenter_ = c.center;
+    c.builtTrigger_ = c.isTrigger;
+
+    Vec3 outer = body ? body->shapeScale_ : Vec3(1, 1, 1);
+    Vec3 scale = outer * c.pose_.scale;
+    c.shape_ = c.makeShape(scale);
+    c.shape_->setUserPointer(&c);
+    c.framePosition_ = outer * c.pose_.position + c.pose_.rotation * (scale * c.center);
+    c.frameRotation_ = c.pose_.rotation;
+    c.dirty_ = false;
+    c.body_ = body;
+
+    if (body && !c.isTrigger) {
+        c.placement_ = Collider::Placement::Child;
+        body->solids_.push_back(&c);
+        markRebuild(*body);
+        return;
+    }
+    PhysicsWorld& world = worldOf(*object.scene());
+    if (c.isTrigger) {
+        c.object_ = std::make_unique<btCollisionObject>();
+        c.object_->setCollisionShape(c.shape_.get());
+        c.object_->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                                     btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        c.object_->setWorldTransform(toBullet(c.framePosition_, c.frameRotation_));
+        world.dynamicsWorld().addCollisionObject(c.object_.get(), triggerGroup, queryGroup);
+        c.placement_ = Collider::Placement::Trigger;
+        if (body) {
+            body->triggers_.push_back(&c);
+        }
+    } else {
+        btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, c.shape_.get());
+        auto scenery = std::make_unique<btRigidBody>(info);
+        scenery->setWorldTransform(toBullet(c.framePosition_, c.frameRotation_));
+        world.dynamicsWorld().addRigidBody(scenery.get());
+        c.object_ = std::move(scenery);
+        c.placement_ = Collider::Placement::Static;
+    }
+    c.object_->setUserPointer(&c);
+    c.object_->setUserIndex(colliderObject);
+    c.world_ = &world;
+}
+
+void PhysicsSystem::unplace(Collider& c) {
+    switch (c.placement_) {
+    case Collider::Placement::None:
+        return;
+    case Collider::Placement::Child:
+        markRebuild(*c.body_);
+        c.body_->compound_->removeChildShape(c.shape_.get());
+        std::erase(c.body_->solids_, &c);
+        break;
+    case Collider::Placement::Static:
+        c.world_->dynamicsWorld().removeRigidBody(static_cast<btRigidBody*>(c.object_.get()));
+        break;
+    case Collider::Placement::Trigger:
+        c.world_->dynamicsWorld().removeCollisionObject(c.object_.get());
+        if (c.body_) {
+            std::erase(c.body_->triggers_, &c);
+        }
+        break;
+    }
+    c.placement_ = Collider::Placement::None;
+    c.object_.reset();
+    c.shape_.reset();
+    c.world_ = nullptr;
+    c.body_ = nullptr;
+    c.dirty_ = true;
+}
+
+// True when the collider must be placed again; follows a mere move of it in place.
+bool PhysicsSystem::colliderChanged(Collider& c) {
+    if (c.shapeParams() != c.builtParams_ || c.center != c.builtCenter_ ||
+        c.isTrigger != c.builtTrigger_) {
+        return true;
+    }
+    const GameObject& object = c.gameObject();
+    const GameObject* frame = c.body_ ? &c.body_->gameObject() : nullptr;
+    if (!c.body_ && object.scene() != c.world_->scene()) {
+        return true;
+    }
+    if (pose::unchanged(object, frame, c.chain_)) {
+        return false;
+    }
+    // Moved, or its parents changed: only a move with the same parents and scale is followed in
+    // place.
+    if (!pose::trace(object, frame, chain_) || chain_.size() != c.chain_.size() ||
+        !std::equal(chain_.begin(), chain_.end(), c.chain_.begin(),
+                    [](const PoseLink& a, const PoseLink& b) { return a.object == b.object; })) {
+        return true;
+    }
+    Pose now = pose::of(chain_);
+    if (now.scale != c.pose_.scale) {
+        return true;
+    }
+    std::swap(c.chain_, chain_);
+    c.pose_ = now;
+    Vec3 outer = c.body_ ? c.body_->shapeScale_ : Vec3(1, 1, 1);
+    c.framePosition_ = outer * now.position + now.rotation * (outer * now.scale * c.center);
+    c.frameRotation_ = now.rotation;
+    if (c.placement_ == Collider::Placement::Child) {
+        btCompoundShape& compound = *c.body_->compound_;
+        for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+            if (compound.getChildShape(i) == c.shape_.get()) {
+                compound.updateChildTransform(
+                    i, toBullet(c.framePosition_ - c.body_->centerOffset_, c.frameRotation_));
+            }
+        }
+        c.body_->body_->activate();
+    } else if (!c.body_) {
+        moveStatic(c);
+    }
+    return false;
+}
+
+void PhysicsSystem::moveStatic(Collider& c) {
+    btTransform t = toBullet(c.framePosition_, c.frameRotation_);
+    c.object_->setWorldTransform(t);
+    c.object_->setInterpolationWorldTransform(t);
+    c.world_->dynamicsWorld().updateSingleAabb(c.object_.get());
+}
+
+// ---- Bodies ----
+
+void PhysicsSystem::takeOut(Rigidbody& b) {
+    if (!b.world_) {
+        return;
+    }
+    for (btActionInterface* action : b.actions_) {
+        b.world_->dynamicsWorld().removeAction(action);
+    }
+    b.world_->dynamicsWorld().removeRigidBody(b.body_.get());
+    b.world_ = nullptr;
+}
+
+// The compound changes only while its body is out of the world, so Bullet keeps no stale pairs.
+void PhysicsSystem::markRebuild(Rigidbody& b) {
+    takeOut(b);
+    b.rebuild_ = true;
+}
+
+void PhysicsSystem::checkBody(Rigidbody& b) {
+    GameObject& object = b.gameObject();
+    pose::relative(object, nullptr, b.target_);
+    PhysicsWorld& world = worldOf(*object.scene());
+    if (b.targetWorld_ != &world) {
+        b.targetWorld_ = &world;
+        markRebuild(b);
+        for (Collider* c : b.triggers_) {
+            c->dirty_ = true;
+        }
+    }
+    if (b.target_.scale != b.shapeScale_) {
+        b.shapeScale_ = b.target_.scale;
+        markRebuild(b);
+        for (Collider* c : b.solids_) {
+            c->dirty_ = true;
+        }
+        for (Collider* c : b.triggers_) {
+            c->dirty_ = true;
+        }
+    }
+    if (b.wanted() != b.applied_) {
+        markRebuild(b);
+    }
+}
+
+void PhysicsSystem::rebuild(Rigidbody& b) {
+    Rigidbody::Applied wanted = b.wanted();
+    btRigidBody& body = *b.body_;
+    btCompoundShape& compound = *b.compound_;
+
+    Vec3 centerOffset = b.shapeScale_ * wanted.centerOfMass;
+    if (centerOffset != b.centerOffset_) {
+        b.centerOffset_ = centerOffset;
+        ++b.frameRevision_;
+        b.posed_ = false;
+    }
+    while (compound.getNumChildShapes() > 0) {
+        compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+    }
+    std::sort(b.solids_.begin(), b.solids_.end(),
+              [](const Collider* x, const Collider* y) { return x->id_ < y->id_; });
+    for (Collider* c : b.solids_) {
+        compound.addChildShape(toBullet(c->framePosition_ - centerOffset, c->frameRotation_),
+                               c->shape_.get());
+    }
+
+    float mass = wanted.isKinematic ? 0 : b.effectiveMass();
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0) {
+        if (compound.getNumChildShapes() > 0) {
+            compound.calculateLocalInertia(mass, inertia);
+        }
+        if (!(inertia.x() > 0 && inertia.y() > 0 && inertia.z() > 0)) {
+            inertia = btVector3(1, 1, 1) * (mass / 6); // a metre cube's
+        }
+    }
+    body.setMassProps(mass, inertia);
+    int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    body.setCollisionFlags(wanted.isKinematic ? flags | btCollisionObject::CF_KINEMATIC_OBJECT
+                                              : flags);
+    body.updateInertiaTensor();
+    body.setDamping(damping(wanted.drag), damping(wanted.angularDrag));
+    body.setFlags(wanted.useGravity ? body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
+                                    : body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    if (!wanted.useGravity) {
+        body.setGravity(btVector3(0, 0, 0));
+    }
+    body.setSleepingThresholds(sleepLinear, sleepAngular);
+    if (wanted.isKinematic != b.applied_.isKinematic) {
+        // From rest either way: a frozen body stops, and a released one does not take the
+        // speed of the moves code made while it was frozen.
+        body.setLinearVelocity(btVector3(0, 0, 0));
+        body.setAngularVelocity(btVector3(0, 0, 0));
+        body.setInterpolationWorldTransform(body.getWorldTransform());
+        body.setInterpolationLinearVelocity(btVector3(0, 0, 0));
+        body.setInterpolationAngularVelocity(btVector3(0, 0, 0));
+    }
+    if (wanted.isKinematic || !wanted.canSleep) {
+        body.forceActivationState(DISABLE_DEACTIVATION);
+    } else if (body.getActivationState() == DISABLE_DEACTIVATION) {
+        body.forceActivationState(ACTIVE_TAG);
+    }
+    body.activate(true);
+
+    b.targetWorld_->dynamicsWorld().addRigidBody(&body);
+    b.world_ = b.targetWorld_;
+    for (btActionInterface* action : b.actions_) {
+        b.world_->dynamicsWorld().addAction(action);
+    }
+    b.applied_ = wanted;
+    b.rebuild_ = false;
+}
+
+// A kinematic body takes its Transform's pose; a dynamic one only when code moved it.
+void PhysicsSystem::applyPose(Rigidbody& b) {
+    const Pose& p = b.target_;
+    if (b.posed_ && p.position == b.pose_.position && p.rotation == b.pose_.rotation) {
+        return;
+    }
+    btRigidBody& body = *b.body_;
+    btTransform t = toBullet(p.position, p.rotation) * offset(b.centerOffset_);
+    body.setWorldTransform(t);
+    if (!b.applied_.isKinematic || !b.posed_) {
+        body.setInterpolationWorldTransform(t);
+    }
+    if (!b.applied_.isKinematic) {
+        body.activate(true);
+    }
+    b.world_->dynamicsWorld().updateSingleAabb(&body);
+    b.pose_ = p;
+    b.posed_ = true;
+}
+
+void PhysicsSystem::followBody(Rigidbody& b) {
+    btTransform origin = originOf(*b.body_, b.centerOffset_);
+    for (Collider* c : b.triggers_) {
+        c->object_->setWorldTransform(origin * toBullet(c->framePosition_, c->frameRotation_));
+        c->world_->dynamicsWorld().updateSingleAabb(c->object_.get());
+    }
+}
+
+void PhysicsSystem::writeBack(Rigidbody& b) {
+    if (!b.world_ || b.applied_.isKinematic) {
+        return;
+    }
+    btTransform origin = originOf(*b.body_, b.centerOffset_);
+    Transform& t = b.transform();
+    t.setPosition(fromBullet(origin.getOrigin()));
+    t.setRotation(fromBullet(origin.getRotation()));
+    // What the Transform now reads, so the next sync sees only moves made by code.
+    pose::relative(b.gameObject(), nullptr, b.pose_);
+}
+
+// ---- Joints ----
+
+void PhysicsSystem::updateJoint(Joint& j) {
+    GameObject& object = j.gameObject();
+    Rigidbody* own = object.getComponent<Rigidbody>();
+    Rigidbody* other = j.connectedBody.get();
+    if (!j.reported_) {
+        const char* fault = nullptr;
+        if (!own) {
+            fault = " has no Rigidbody on its object";
+        } else if (other == own) {
+            fault = " is connected to its own body";
+        } else if (other && own->world_ && other->world_ && own->world_ != other->world_) {
+            fault = " joins bodies of different scenes";
+        }
+        if (fault) {
+            log::error("The joint on " + object.name() + fault + "; it holds nothing.");
+            j.reported_ = true;
+        }
+    }
+    bool ready = own && other && own != other && own->world_ && own->world_ == other->world_;
+    if (j.constraint_) {
+        bool same = ready && j.world_ == own->world_ &&
+                    &j.constraint_->getRigidBodyA() == own->body_.get() &&
+                    &j.constraint_->getRigidBodyB() == other->body_.get() &&
+                    j.ownRevision_ == own->frameRevision_ &&
+                    j.connectedRevision_ == other->frameRevision_;
+        if (!same) {
+            dropConstraint(j);
+        }
+    }
+    if (ready && !j.constraint_) {
+        if (j.restOwn_.get() != own || j.restConnected_.get() != other) {
+            j.restOwn_ = own;
+            j.restConnected_ = other;
+            j.restOwnPosition_ = own->shapeScale_ * j.anchor;
+            btTransform rest = originOf(*other->body_, other->centerOffset_).inverse() *
+                               originOf(*own->body_, own->centerOffset_) *
+                               offset(j.restOwnPosition_);
+            j.restConnectedPosition_ = fromBullet(rest.getOrigin());
+            j.restConnectedRotation_ = fromBullet(rest.getRotation());
+        }
+        btTransform ownFrame = offset(j.restOwnPosition_ - own->centerOffset_);
+        btTransform connectedFrame = offset(-other->centerOffset_) *
+                                     toBullet(j.restConnectedPosition_, j.restConnectedRotation_);
+        j.constraint_ = j.makeConstraint(*own->body_, *other->body_, ownFrame, connectedFrame);
+        own->world_->dynamicsWorld().addConstraint(j.constraint_.get(), true);
+        j.world_ = own->world_;
+        j.ownRevision_ = own->frameRevision_;
+        j.connectedRevision_ = other->frameRevision_;
+    }
+    if (j.constraint_) {
+        j.configure(*j.constraint_);
+    }
+}
+
+void PhysicsSystem::dropConstraint(Joint& j) {
+    j.world_->dynamicsWorld().removeConstraint(j.constraint_.get());
+    // A released body moves on at once rather than hanging asleep where the joint held it.
+    j.constraint_->getRigidBodyA().activate();
+    j.constraint_->getRigidBodyB().activate();
+    j.constraint_.reset();
+    j.world_ = nullptr;
+}
+
+// ---- The step ----
+
+void PhysicsSystem::sync() {
+    for (Rigidbody* b : bodies_) {
+        checkBody(*b);
+    }
+    for (Collider* c : colliders_) {
+        if (c->dirty_ || colliderChanged(*c)) {
+            place(*c);
+        }
+    }
+    for (Rigidbody* b : bodies_) {
+        if (b->rebuild_) {
+            rebuild(*b);
+        }
+    }
+    for (Rigidbody* b : bodies_) {
+        applyPose(*b);
+    }
+    for (Joint* j : joints_) {
+        updateJoint(*j);
+    }
+    for (Rigidbody* b : bodies_) {
+        followBody(*b);
+    }
+    std::erase_if(worlds_, [](const std::unique_ptr<PhysicsWorld>& w) {
+        return !w->scene() && w->dynamicsWorld().getNumCollisionObjects() == 0 &&
+               w->dynamicsWorld().getNumConstraints() == 0;
+    });
+}
+
+void PhysicsSystem::onFixedStep() {
+    sync();
+    for (auto& w : worlds_) {
+        if (w->scene()) {
+            w->dynamicsWorld().stepSimulation(Time::fixedDeltaTime, 0);
+        }
+    }
+    for (Rigidbody* b : bodies_) {
+        writeBack(*b);
+    }
+    for (Rigidbody* b : bodies_) {
+        followBody(*b);
+        b->world_->dynamicsWorld().updateSingleAabb(b->body_.get());
+    }
+    std::map<PairKey, Contact> found;
+    findContacts(found);
+    report(found);
+}
+
+// Every pair needs a side that is or belongs to a body, so the search starts from the bodies:
+// a body's compound looks for static triggers, and a body's triggers for everything else.
+// Static triggers never search, however many a level holds.
+void PhysicsSystem::findContacts(std::map<PairKey, Contact>& found) {
+    auto add = [&](Collider& x, Collider& y) {
+        Collider& first = x.id_ < y.id_ ? x : y;
+        Collider& second = x.id_ < y.id_ ? y : x;
+        found.emplace(PairKey{first.id_, second.id_}, Contact{first, second});
+    };
+    for (Rigidbody* b : bodies_) {
+        PhysicsWorld& world = *b->world_;
+        if (!b->solids_.empty()) {
+            for (btCollisionObject* o : around(world, *b->body_).objects) {
+                Collider* other = colliderOf(*o);
+                if (!other || other->placement_ != Collider::Placement::Trigger || other->body_) {
+                    continue;
+                }
+                for (Collider* child : touchingChildren(world, *b->body_, *o)) {
+                    add(*child, *other);
+                }
+            }
+        }
+        for (Collider* t : b->triggers_) {
+            for (btCollisionObject* o : around(world, *t->object_).objects) {
+                if (o == t->object_.get()) {
+                    continue;
+                }
+                if (Rigidbody* ob = bodyOf(*o)) {
+                    if (ob != b && !ob->solids_.empty()) {
+                        for (Collider* child : touchingChildren(world, *o, *t->object_)) {
+                            add(*t, *child);
+                        }
+                    }
+                    continue;
+                }
+                Collider* other = colliderOf(*o);
+                if (!other || other->body_ == b) {
+                    continue;
+                }
+                // Two bodies' triggers: the one made first looks.
+                if (other->placement_ == Collider::Placement::Trigger && other->body_ &&
+                    other->id_ < t->id_) {
+                    continue;
+                }
+                if (touching(world, *t->object_, *o)) {
+                    add(*t, *other);
+                }
+            }
+        }
+    }
+}
+
+void PhysicsSystem::report(const std::map<PairKey, Contact>& found) {
+    std::vector<std::pair<Event, Contact>> events;
+    for (const auto& [key, contact] : found) {
+        if (!contacts_.contains(key)) {
+            events.emplace_back(Event::Enter, contact);
+        }
+    }
+    for (const auto& [key, contact] : found) {
+        events.emplace_back(Event::Stay, contact);
+    }
+    for (const auto& [key, contact] : contacts_) {
+        if (!found.contains(key)) {
+            events.emplace_back(Event::Exit, contact);
+        }
+    }
+    contacts_ = found;
+    // Callbacks may hide, disable or destroy either side: a side that left hears nothing more.
+    for (const auto& [event, contact] : events) {
+        Collider* a = contact.first.get();
+        Collider* b = contact.second.get();
+        if (a && b && a->registered_ && b->registered_) {
+            deliver(event, *a, *b);
+        }
+        if (a && b && a->registered_ && b->registered_) {
+            deliver(event, *b, *a);
+        }
+    }
+}
+
+void PhysicsSystem::deliver(Event event, Collider& self, Collider& other) {
+    GameObject& own = self.gameObject();
+    Ref<Rigidbody> body(self.body_);
+    notify(own, event, self, other);
+    if (body && &body->gameObject() != &own) {
+        notify(body->gameObject(), event, self, other);
+    }
+}
+
+void PhysicsSystem::notify(GameObject& receiver, Event event, Collider& self, Collider& other) {
+    for (Behaviour* b : receiver.getComponents<Behaviour>()) {
+        if (!b->alive() || !self.registered_ || !other.registered_) {
+            continue;
+        }
+        switch (event) {
+        case Event::Enter:
+            Lifecycle::triggerEnter(*b, other);
+            break;
+        case Event::Stay:
+            Lifecycle::triggerStay(*b, other);
+            break;
+        case Event::Exit:
+            Lifecycle::triggerExit(*b, other);
+            break;
+        }
+    }
+}
+
+// ---- Queries ----
+
+std::optional<RaycastHit> PhysicsSystem::raycast(const Ray& ray, float maxDistance,
+                                                 QueryTriggers triggers) {
+    float length = glm::length(ray.direction);
+    if (!(length > 0) || !(maxDistance >= 0)) {
+        return std::nullopt;
+    }
+    sync();
+    Vec3 direction = ray.direction / length;
+    float reach = std::min(maxDistance, maximumRayLength);
+    btVector3 from = toBullet(ray.origin);
+    btVector3 to = toBullet(ray.origin + direction * reach);
+    std::optional<RaycastHit> nearest;
+    for (auto& w : worlds_) {
+        if (!w->scene()) {
+            continue;
+        }
+        NearestHit hit;
+        hit.triggers = triggers == QueryTriggers::Collide;
+        w->dynamicsWorld().rayTest(from, to, hit);
+        float distance = hit.m_closestHitFraction * reach;
+        if (hit.collider && (!nearest || distance < nearest->distance)) {
+            nearest = RaycastHit{hit.collider, ray.origin + direction * distance,
+                                 glm::normalize(fromBullet(hit.normal)), distance};
+        }
+    }
+    return nearest;
+}
+
+} // namespace engine

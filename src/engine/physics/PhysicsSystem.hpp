@@ -1,0 +1,111 @@
+#pragma once
+
+#include "engine/core/EngineSystem.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/physics/Pose.hpp"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Joint;
+class PhysicsWorld;
+class Rigidbody;
+class Scene;
+
+// The engine's physics, made by the first collider, body or joint that wakes. Each loaded scene
+// has its own Bullet world; persistent objects (the DontDestroyOnLoad scene) have theirs too, so
+// they never touch the active scene's objects, and an object moved there changes worlds.
+//
+// Each fixed step, after every fixedUpdate (Engine::frame calls onFixedStep):
+//   1. sync: colliders that woke, changed size or moved between bodies are placed; bodies whose
+//      colliders or fields changed are rebuilt; kinematic bodies take their Transforms' poses, a
+//      dynamic body whose Transform was moved by code jumps there (keeping its velocity), and
+//      moved static colliders follow; joints are made or dropped.
+//   2. one Bullet step of Time::fixedDeltaTime per world and no sub-steps: stepSimulation(dt, 0).
+//      The step length is chosen in Time.hpp (1/60 s; Bullet vehicles need 60 Hz or more).
+//      Bullet actions (a raycast vehicle) run inside it, after the solver and integration.
+//   3. dynamic bodies' poses are written to their Transforms.
+//   4. trigger events: every enter of this step, then every stay, then every exit, each in the
+//      order of the pairs' colliders. A pair that starts overlapping gets its enter and its first
+//      stay in the same step, so a pair gets one stay for every step it overlaps.
+// Nothing depends on frame times, so equal fixed-step inputs give bit-identical motion.
+//
+// Hiding an object or disabling a collider takes it out of the world at once, without an exit
+// event: that is deliberate (a trigger that switches itself off must not see its visitor leave).
+// Trigger events reach disabled behaviours too, so a trigger can switch its behaviour on.
+class PhysicsSystem : public EngineSystem {
+public:
+    PhysicsSystem();
+    ~PhysicsSystem() override;
+
+    // The world of a loaded scene, made on first use.
+    PhysicsWorld& worldOf(const Scene& scene);
+    // Step 1 at once, for code that reads Bullet between steps (ray casts do it themselves).
+    void sync();
+    std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance, QueryTriggers triggers);
+
+    void onFixedStep() override;
+    void onSceneUnloading() override;
+
+private:
+    friend class Collider;
+    friend class Joint;
+    friend class Rigidbody;
+
+    enum class Event { Enter, Stay, Exit };
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+    struct Contact {
+        Ref<Collider> first;
+        Ref<Collider> second;
+    };
+
+    template <class T>
+    static void enlist(std::vector<T*>& list, T& item);
+    template <class T>
+    static void delist(std::vector<T*>& list, T& item);
+
+    void addCollider(Collider& c);
+    void removeCollider(Collider& c);
+    void addBody(Rigidbody& b);
+    void removeBody(Rigidbody& b);
+    void addJoint(Joint& j);
+    void removeJoint(Joint& j);
+
+    void checkBody(Rigidbody& b);
+    bool colliderChanged(Collider& c);
+    void place(Collider& c);
+    void unplace(Collider& c);
+    void moveStatic(Collider& c);
+    void markRebuild(Rigidbody& b);
+    void takeOut(Rigidbody& b);
+    void rebuild(Rigidbody& b);
+    void applyPose(Rigidbody& b);
+    void updateJoint(Joint& j);
+    void dropConstraint(Joint& j);
+    void followBody(Rigidbody& b);
+    void writeBack(Rigidbody& b);
+
+    void findContacts(std::map<PairKey, Contact>& found);
+    void report(const std::map<PairKey, Contact>& found);
+    void deliver(Event event, Collider& self, Collider& other);
+    void notify(GameObject& receiver, Event event, Collider& self, Collider& other);
+
+    std::vector<std::unique_ptr<PhysicsWorld>> worlds_;
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Joint*> joints_;
+    std::uint64_t nextColliderId_ = 1;
+    std::map<PairKey, Contact> contacts_; // overlapping trigger pairs, by their colliders' ids
+    std::vector<PoseLink> chain_;         // scratch for pose walks
+};
+
+} // namespace engine

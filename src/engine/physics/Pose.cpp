@@ -1,0 +1,78 @@
+#include "engine/physics/Pose.hpp"
+
+#include "engine/core/GameObject.hpp"
+
+namespace engine::pose {
+
+namespace {
+
+Pose local(const GameObject& o) {
+    const Transform& t = o.transform();
+    return {t.localPosition(), t.localRotation(), t.localScale()};
+}
+
+} // namespace
+
+Pose compose(const Pose& parent, const Pose& child) {
+    return {parent.position + parent.rotation * (parent.scale * child.position),
+            parent.rotation * child.rotation, parent.scale * child.scale};
+}
+
+// Composed from the top down, like Transform, so world poses come out with its exact values.
+bool relative(const GameObject& object, const GameObject* frame, Pose& out) {
+    if (&object == frame) {
+        out = Pose{};
+        return true;
+    }
+    const GameObject* parent = object.parent();
+    if (parent == frame) {
+        out = local(object);
+        return true;
+    }
+    if (!parent || !relative(*parent, frame, out)) {
+        return false;
+    }
+    out = compose(out, local(object));
+    return true;
+}
+
+bool trace(const GameObject& object, const GameObject* frame, std::vector<PoseLink>& chain) {
+    chain.clear();
+    for (const GameObject* o = &object; o != frame; o = o->parent()) {
+        if (!o) {
+            return false;
+        }
+        chain.push_back({o, local(*o)});
+    }
+    return true;
+}
+
+Pose of(const std::vector<PoseLink>& chain) {
+    if (chain.empty()) {
+        return Pose{};
+    }
+    Pose result = chain.back().local;
+    for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) {
+        result = compose(result, it->local);
+    }
+    return result;
+}
+
+bool unchanged(const GameObject& object, const GameObject* frame,
+               const std::vector<PoseLink>& chain) {
+    const GameObject* o = &object;
+    for (const PoseLink& link : chain) {
+        if (o != link.object) {
+            return false;
+        }
+        const Transform& t = o->transform();
+        if (t.localPosition() != link.local.position || t.localRotation() != link.local.rotation ||
+            t.localScale() != link.local.scale) {
+            return false;
+        }
+        o = o->parent();
+    }
+    return o == frame;
+}
+
+} // namespace engine::pose

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Math.hpp"
+
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// Position, rotation and scale of an object in some frame, composed exactly as Transform composes
+// its world pose (parent position + parent rotation * (parent scale * local position)).
+struct Pose {
+    Vec3 position{0, 0, 0};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1, 1, 1};
+    friend bool operator==(const Pose&, const Pose&) = default;
+};
+
+// One object on the way up from an object to a frame, with the local pose it had then.
+struct PoseLink {
+    const GameObject* object = nullptr;
+    Pose local;
+};
+
+namespace pose {
+
+// `child` placed in `parent`'s frame.
+Pose compose(const Pose& parent, const Pose& child);
+
+// The pose of `object` in the frame of its ancestor `frame` (nullptr: the world); false when
+// `frame` is not an ancestor.
+bool relative(const GameObject& object, const GameObject* frame, Pose& out);
+
+// Records the objects from `object` up to its ancestor `frame` (left out; nullptr: up to the
+// root) with their local poses; false when `frame` is not an ancestor.
+bool trace(const GameObject& object, const GameObject* frame, std::vector<PoseLink>& chain);
+// The pose a recorded chain gives in its frame.
+Pose of(const std::vector<PoseLink>& chain);
+// Whether the objects from `object` up to `frame` are still those of the chain, at the same local
+// poses: a walk up the parents with no arithmetic, cheap enough for every static collider at every
+// step.
+bool unchanged(const GameObject& object, const GameObject* frame,
+               const std::vector<PoseLink>& chain);
+
+} // namespace pose
+} // namespace engine

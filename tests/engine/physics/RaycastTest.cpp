@@ -1,0 +1,81 @@
+#include "PhysicsFixture.hpp"
+
+using engine::GameObject;
+using engine::QueryTriggers;
+using engine::Ray;
+using engine::physics::raycast;
+using physicstest::PhysicsTest;
+using physicstest::Vec3;
+
+namespace {
+
+class Raycasts : public PhysicsTest {
+protected:
+    // Along +z from the origin: a trigger at 3, a wall at 5, another at 10.
+    void lineUp() {
+        box(object("Mist", {0, 0, 3}), {2, 2, 1}, true);
+        box(object("Near", {0, 0, 5}), {2, 2, 1});
+        box(object("Far", {0, 0, 10}), {2, 2, 1});
+    }
+    const Ray forward{{0, 0, 0}, {0, 0, 1}};
+};
+
+TEST_F(Raycasts, NearestColliderWinsAndTriggersArePassedThrough) {
+    lineUp();
+    auto hit = raycast(forward, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject().name(), "Near");
+    EXPECT_NEAR(hit->distance, 4.5f, 1e-4f);
+    EXPECT_NEAR(hit->point.z, 4.5f, 1e-4f);
+    EXPECT_NEAR(hit->normal.z, -1, 1e-4f);
+}
+
+TEST_F(Raycasts, TriggersAreHitWhenAskedFor) {
+    lineUp();
+    auto hit = raycast(forward, 100, QueryTriggers::Collide);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject().name(), "Mist");
+    EXPECT_NEAR(hit->distance, 2.5f, 1e-4f);
+}
+
+TEST_F(Raycasts, NothingBeyondTheDistanceOrWithoutADirection) {
+    lineUp();
+    EXPECT_FALSE(raycast(forward, 4));
+    EXPECT_FALSE(raycast({{0, 0, 0}, {0, 0, 0}}, 100));
+    EXPECT_FALSE(raycast(forward, -1));
+    EXPECT_TRUE(raycast(forward)) << "no distance means as far as it goes";
+}
+
+TEST_F(Raycasts, NoPhysicsYetMeansNoHit) {
+    EXPECT_FALSE(raycast(forward, 100));
+}
+
+TEST_F(Raycasts, AHitOnABodyNamesTheChildColliderOnItsOwnObject) {
+    GameObject& house = object("House", {0, 0, 6});
+    body(house, true);
+    box(house, {4, 4, 1});
+    GameObject& porch = object("Porch", {0, 0, -2}, &house);
+    box(porch, {1, 1, 1});
+    auto hit = raycast(forward, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->collider->gameObject(), &porch);
+    EXPECT_NEAR(hit->distance, 3.5f, 1e-4f);
+    // A hidden part leaves the body: the ray goes on to the house itself.
+    porch.setActive(false);
+    hit = raycast(forward, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->collider->gameObject(), &house);
+    EXPECT_NEAR(hit->distance, 5.5f, 1e-4f);
+}
+
+TEST_F(Raycasts, SeesWhereCodeMovedThingsSinceTheLastStep) {
+    GameObject& wall = object("Wall", {0, 0, 5});
+    box(wall, {2, 2, 1});
+    step(1);
+    wall.transform().setPosition({0, 0, 8});
+    auto hit = raycast(forward, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 7.5f, 1e-4f);
+}
+
+} // namespace
