@@ -15,6 +15,8 @@ public:
     virtual void onFrameEnd() {}
     // Just before a scene's objects are destroyed by a load.
     virtual void onSceneUnloading() {}
+    // Once a newly loaded scene's objects have woken, before its first frame.
+    virtual void onSceneLoaded() {}
 };
 
 } // namespace engine

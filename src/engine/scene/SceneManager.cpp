@@ -167,7 +167,7 @@ void SceneManager::dontDestroyOnLoad(GameObject& object) {
 // The old scene's objects are disabled and destroyed (their calls and routines die with them),
 // then the new scene's objects wake. Persistent objects are untouched.
 void SceneManager::replaceActive(std::unique_ptr<Scene> scene) {
-    for (EngineSystem* s : engine_.systems_) {
+    for (EngineSystem* s : std::vector(engine_.systems_)) {
         s->onSceneUnloading();
     }
     for (GameObject* root : active_->roots()) {
@@ -179,6 +179,9 @@ void SceneManager::replaceActive(std::unique_ptr<Scene> scene) {
         if (root->alive() && !root->live()) {
             Lifecycle::bringToLife(*root);
         }
+    }
+    for (EngineSystem* s : std::vector(engine_.systems_)) {
+        s->onSceneLoaded();
     }
 }
 

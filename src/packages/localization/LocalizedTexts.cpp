@@ -53,8 +53,8 @@ void localizeShownTexts(engine::Engine& engine) {
     }
 }
 
-void LocalizedTexts::onInput() {
-    localizeShownTexts(engine::Engine::current());
+void LocalizedTexts::onSceneLoaded() {
+    localizeAllTexts(engine::Engine::current());
 }
 
 void LocalizedTexts::onFrameEnd() {
