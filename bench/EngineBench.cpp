@@ -1,6 +1,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/TypeBuilder.hpp"
+#include "engine/scene/SceneFile.hpp"
 #include "engine/scene/SceneManager.hpp"
 
 #include <benchmark/benchmark.h>
@@ -88,5 +89,20 @@ void BM_SceneLoadOf2000Objects(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SceneLoadOf2000Objects)->Unit(benchmark::kMillisecond);
+
+// The first load of a file: reading and checking the YAML as well as building.
+void BM_SceneFileReadOf2000Objects(benchmark::State& state) {
+    registerBenchTypes();
+    std::string text = "objects:\n";
+    for (int i = 0; i < 1000; ++i) {
+        text += "  - name: row" + std::to_string(i) + "\n    position: [" + std::to_string(i) +
+                ", 0, 0]\n    components:\n      - type: Spinner\n        fields: { speed: 10 "
+                "}\n    children:\n      - name: part\n        rotation: [0, 90, 0]\n";
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine::scenefile::parse(text, "big.yaml"));
+    }
+}
+BENCHMARK(BM_SceneFileReadOf2000Objects)->Unit(benchmark::kMillisecond);
 
 } // namespace

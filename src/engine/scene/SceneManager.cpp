@@ -139,7 +139,7 @@ bool SceneManager::loadSceneNow(int buildIndex) {
     const BuildEntry& entry = buildList_[buildIndex];
     auto scene = std::make_unique<Scene>(entry.name, buildIndex);
     try {
-        scenefile::Builder builder(scenefile::read(entry.file), *scene, engine_.assets());
+        scenefile::Builder builder(document(entry.file), *scene, engine_.assets());
         builder.buildNext(builder.rootCount());
         builder.finish();
     } catch (const SceneError& e) {
@@ -148,6 +148,21 @@ bool SceneManager::loadSceneNow(int buildIndex) {
     }
     replaceActive(std::move(scene));
     return true;
+}
+
+// A restart reloads the same file: its document is read once, and again only when it changed.
+std::shared_ptr<const SceneDocument> SceneManager::document(const std::filesystem::path& file) {
+    std::error_code error;
+    auto written = std::filesystem::last_write_time(file, error);
+    auto it = documents_.find(file);
+    if (!error && it != documents_.end() && it->second.first == written) {
+        return it->second.second;
+    }
+    auto read = scenefile::read(file);
+    if (!error) {
+        documents_[file] = {written, read};
+    }
+    return read;
 }
 
 std::vector<Scene*> SceneManager::loadedScenes() const {
@@ -198,8 +213,8 @@ void SceneManager::stepAsync() {
     try {
         if (!a.builder) {
             a.staging = std::make_unique<Scene>(entry.name, a.index);
-            a.builder = std::make_unique<scenefile::Builder>(scenefile::read(entry.file),
-                                                             *a.staging, engine_.assets());
+            a.builder = std::make_unique<scenefile::Builder>(document(entry.file), *a.staging,
+                                                             engine_.assets());
         } else {
             a.builder->buildNext(asyncRootsPerFrame);
         }

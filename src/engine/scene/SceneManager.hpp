@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.hpp"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 namespace engine {
 
 class Engine;
+struct SceneDocument;
 
 // An asynchronous scene load: progress runs 0 to 0.9 while the scene is built, and done is set
 // once the new scene has replaced the old one (progress then reads 1).
@@ -69,6 +71,7 @@ private:
     struct Async;
 
     std::optional<int> resolve(std::string_view name) const;
+    std::shared_ptr<const SceneDocument> document(const std::filesystem::path& file);
     void request(int buildIndex);
     void replaceActive(std::unique_ptr<Scene> scene);
     void stepAsync();
@@ -81,6 +84,9 @@ private:
     std::unique_ptr<Async> async_;
     // Scenes replaced this frame: their dead objects may still be referenced until it ends.
     std::vector<std::unique_ptr<Scene>> retired_;
+    std::map<std::filesystem::path,
+             std::pair<std::filesystem::file_time_type, std::shared_ptr<const SceneDocument>>>
+        documents_;
 };
 
 } // namespace engine
