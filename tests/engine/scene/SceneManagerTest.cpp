@@ -1,6 +1,8 @@
 #include "support/EngineFixture.hpp"
 
 #include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 using ::testing::ElementsAre;
 using testsupport::EngineTest;
@@ -171,4 +173,23 @@ TEST_F(SceneLoading, TheBuildListFileNamesScenesByTheirFiles) {
         scenes().loadBuildList(std::filesystem::path(PLOWDAY_ASSET_DIR) / "scenes" / "build.yaml"));
     EXPECT_EQ(scenes().indexOf("0Launch"), 0);
     EXPECT_TRUE(scenes().loadSceneNow(0));
+}
+
+TEST_F(SceneLoading, AChangedSceneFileIsReadAgainOnItsNextLoad) {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("plowday-reload-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    auto file = dir / "Edited.yaml";
+    std::ofstream(file) << "objects:\n  - name: Before\n";
+    scenes().setBuildList({{"Edited", file}});
+    ASSERT_TRUE(scenes().loadSceneNow(0));
+    EXPECT_NE(engine.find("Before"), nullptr);
+
+    std::ofstream(file) << "objects:\n  - name: After\n";
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) +
+                                               std::chrono::seconds(2));
+    ASSERT_TRUE(scenes().loadSceneNow(0));
+    EXPECT_EQ(engine.find("Before"), nullptr);
+    EXPECT_NE(engine.find("After"), nullptr);
+    std::filesystem::remove_all(dir);
 }
