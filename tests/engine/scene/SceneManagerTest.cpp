@@ -169,10 +169,11 @@ TEST_F(SceneLoading, ReloadingTheActiveSceneByNameBuildsItAfresh) {
 }
 
 TEST_F(SceneLoading, TheBuildListFileNamesScenesByTheirFiles) {
-    ASSERT_TRUE(
-        scenes().loadBuildList(std::filesystem::path(PLOWDAY_ASSET_DIR) / "scenes" / "build.yaml"));
-    EXPECT_EQ(scenes().indexOf("0Launch"), 0);
-    EXPECT_TRUE(scenes().loadSceneNow(0));
+    ASSERT_TRUE(scenes().loadBuildList(std::filesystem::path(__FILE__).parent_path() / "manager" /
+                                       "build.yaml"));
+    EXPECT_EQ(scenes().indexOf("Beta"), 1);
+    EXPECT_TRUE(scenes().loadSceneNow(1));
+    EXPECT_EQ(scenes().activeSceneName(), "Beta");
 }
 
 TEST_F(SceneLoading, AChangedSceneFileIsReadAgainOnItsNextLoad) {
