@@ -1,15 +1,15 @@
 #pragma once
 
-#include "game/level/shared/Keys.hpp"
-#include "packages/ads/AdNetwork.hpp"
-#include "packages/ads/Event.hpp"
-#include "packages/ads/VideoAds.hpp"
-
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Clock.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Statics.hpp"
 #include "engine/core/TypeBuilder.hpp"
+#include "game/level/shared/Keys.hpp"
+#include "game/services/BuildSettings.hpp"
+#include "packages/ads/AdNetwork.hpp"
+#include "packages/ads/Event.hpp"
+#include "packages/ads/VideoAds.hpp"
 
 #include <functional>
 #include <memory>
@@ -40,11 +40,11 @@ class ZervaSdk : public engine::Behaviour {
 public:
     // The cross-promotion panels, copied once when the kept facade starts; may be empty.
     engine::Ref<engine::GameObject> moregameObj;
-    std::string adUnitId{build_interstitialUnitId()};
+    std::string adUnitId{build::interstitialUnitId};
     // No banner is ever created for it.
-    std::string adBannerId{build_bannerUnitId()};
-    std::string videoAdGameId{build_videoAdGameId()};
-    std::string dev_name{build_developerName()};
+    std::string adBannerId{build::bannerUnitId};
+    std::string videoAdGameId{build::videoAdGameId};
+    std::string dev_name{build::developerName};
 
     static engine::ProcessStatic<engine::Ref<ZervaSdk>> _instance;
     static engine::ProcessStatic<bool> IsAdInitDone;
@@ -121,11 +121,6 @@ protected:
     void start() override;
 
 private:
-    static std::string build_interstitialUnitId();
-    static std::string build_bannerUnitId();
-    static std::string build_videoAdGameId();
-    static std::string build_developerName();
-
     void OnInit();
     void InitMoreGame();
     void InitAd();
