@@ -1,0 +1,62 @@
+#include "app/CommandLine.hpp"
+
+#include "engine/core/Format.hpp"
+
+namespace app {
+
+std::optional<std::pair<int, int>> parseSize(std::string_view text) {
+    std::size_t x = text.find('x');
+    if (x == std::string_view::npos) {
+        return std::nullopt;
+    }
+    auto digitsOnly = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    std::string_view w = text.substr(0, x);
+    std::string_view h = text.substr(x + 1);
+    if (!digitsOnly(w) || !digitsOnly(h)) {
+        return std::nullopt;
+    }
+    auto width = engine::format::parseInt32(w);
+    auto height = engine::format::parseInt32(h);
+    auto fits = [](std::optional<std::int32_t> v) {
+        return v && *v >= 1 && *v <= largestWindowSide;
+    };
+    if (!fits(width) || !fits(height)) {
+        return std::nullopt;
+    }
+    return std::pair{*width, *height};
+}
+
+void addOptions(CLI::App& cli, Options& options) {
+    options.assetDir = PLOWDAY_ASSET_DIR;
+    auto* headless = cli.add_flag("--headless", options.headless, "run without a window");
+    cli.add_option("--scene", options.scene, "scene to open, by build index or name")
+        ->capture_default_str();
+    cli.add_option("--frames", options.frames,
+                   "frames to run (headless: 600; with --screenshot: 60; otherwise until the "
+                   "window closes)");
+    cli.add_option("--frame-time", options.frameTime,
+                   "seconds per frame, for runs that repeat exactly (headless: 1/60; otherwise "
+                   "real time)");
+    cli.add_option("--data-dir", options.dataDir, "folder of the stored settings");
+    cli.add_option("--assets", options.assetDir, "the assets folder")->capture_default_str();
+    cli.add_option("--screenshot", options.screenshot,
+                   "save the last frame as this PNG file, then exit")
+        ->excludes(headless);
+    cli.add_flag("--fullscreen", options.fullscreen, "fill the screen")->excludes(headless);
+    cli.add_option_function<std::string>(
+           "--size",
+           [&options](const std::string& text) {
+               auto size = parseSize(text);
+               if (!size) {
+                   throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, e.g. 1280x720");
+               }
+               options.width = size->first;
+               options.height = size->second;
+           },
+           "window size in pixels (1280x720)")
+        ->excludes(headless);
+}
+
+} // namespace app

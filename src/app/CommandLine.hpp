@@ -1,0 +1,38 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string scene = "0";
+    std::optional<long> frames;
+    std::optional<float> frameTime;
+    std::string dataDir;
+    std::string assetDir;
+    std::string screenshot;
+    bool fullscreen = false;
+    int width = 1280;
+    int height = 720;
+};
+
+// Frames when none are asked for: headless runs stop after headlessFrames, screenshots are
+// taken after screenshotFrames, and a window otherwise runs until it is closed.
+inline constexpr long headlessFrames = 600;
+inline constexpr long screenshotFrames = 60;
+// Seconds per frame of a headless run without --frame-time.
+inline constexpr float headlessFrameTime = 1.0f / 60.0f;
+inline constexpr int largestWindowSide = 16384;
+
+// The game's options on the command line; the asset folder defaults to the game's own.
+void addOptions(CLI::App& cli, Options& options);
+
+// "1280x720" as width and height, each 1 to largestWindowSide; nothing for anything else.
+std::optional<std::pair<int, int>> parseSize(std::string_view text);
+
+} // namespace app

@@ -1,0 +1,252 @@
+// The game in a real window under Xvfb (started here, so no display is needed), checked
+// through its screenshots for what must be on screen. The pictures stay in
+// <build>/tests/app-screenshots for a person to look at.
+#include "PngRead.hpp"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path fixtures = fs::path(__FILE__).parent_path() / "fixtures";
+
+fs::path screenshotDir() {
+    fs::path dir = fs::current_path() / "app-screenshots";
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct GameRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+    apptest::Image shot; // empty without a screenshot
+};
+
+// The game under its own X server, with a data folder of its own; parallel tests search for a
+// free display from different numbers. There is no sound card, so OpenAL is told to find none.
+// A screenshot is written under a name of this process, then takes its place as `shot`.png.
+GameRun runGame(const std::string& args, const std::string& shot = {}) {
+    fs::path dir = screenshotDir();
+    std::string self = std::to_string(::getpid());
+    fs::path out = dir / ("run-" + self + ".out");
+    fs::path err = dir / ("run-" + self + ".err");
+    fs::path data = dir / ("data-" + self);
+    fs::path png = dir / (shot + "-" + self + ".png");
+    int display = 100 + static_cast<int>(::getpid() % 800) * 4;
+    std::string command = "ALSOFT_DRIVERS=none xvfb-run -a -n " + std::to_string(display) +
+                          " -s '-screen 0 1920x1080x24' '" + PLOWDAY_APP_PATH + "' " + args +
+                          " --data-dir '" + data.string() + "'" +
+                          (shot.empty() ? "" : " --screenshot '" + png.string() + "'") + " > '" +
+                          out.string() + "' 2> '" + err.string() + "'";
+    int status = std::system(command.c_str());
+    GameRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = readAll(out);
+    run.err = readAll(err);
+    if (!shot.empty()) {
+        run.shot = apptest::readPng(png);
+        std::error_code ignored;
+        fs::rename(png, dir / (shot + ".png"), ignored);
+    }
+    fs::remove(out);
+    fs::remove(err);
+    fs::remove_all(data);
+    return run;
+}
+
+struct Pixel {
+    int r, g, b;
+};
+
+Pixel pixel(const apptest::Image& image, int x, int y) {
+    const std::uint8_t* p = image.at(x, y);
+    return {p[0], p[1], p[2]};
+}
+
+// Pixels within [x0, x1) x [y0, y1) (from the top-left) that pass the test.
+int count(const apptest::Image& image, int x0, int y0, int x1, int y1,
+          const std::function<bool(Pixel)>& test) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            n += test(pixel(image, x, y)) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+bool ink(Pixel p) {
+    return p.r > 190 && p.g > 190 && p.b > 190;
+}
+
+bool panel(Pixel p) {
+    return p.r < 60 && p.g < 70 && p.b < 80;
+}
+
+TEST(WindowTest, LaunchSceneOpensInAWindowAndShowsSomething) {
+    GameRun run = runGame("--scene 0 --frames 30 --frame-time 0.0166667", "launch");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("scene "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("ran 30 frames"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("No sound device"), std::string::npos) << "said once, then silent";
+
+    const apptest::Image& shot = run.shot;
+    ASSERT_FALSE(shot.empty());
+    EXPECT_EQ(shot.width, 1280);
+    EXPECT_EQ(shot.height, 720);
+    Pixel first = pixel(shot, 0, 0);
+    int differing = count(shot, 0, 0, shot.width, shot.height, [&](Pixel p) {
+        return std::abs(p.r - first.r) + std::abs(p.g - first.g) + std::abs(p.b - first.b) > 30;
+    });
+    EXPECT_GT(differing, 1000) << "the launch screen is one flat colour";
+}
+
+class RenderSceneTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        run_ = runGame("--assets '" + fixtures.string() +
+                           "' --scene RenderTest --frames 3 --frame-time 0.02",
+                       "render-test");
+        shot_ = run_.shot;
+    }
+
+    void SetUp() override {
+        ASSERT_EQ(run_.exitCode, 0) << run_.out << run_.err;
+        ASSERT_FALSE(shot_.empty());
+        ASSERT_EQ(shot_.width, 1280);
+        ASSERT_EQ(shot_.height, 720);
+    }
+
+    static GameRun run_;
+    static apptest::Image shot_;
+};
+
+GameRun RenderSceneTest::run_;
+apptest::Image RenderSceneTest::shot_;
+
+TEST_F(RenderSceneTest, SkyFillsTheTopAndTheCubesStandOnTheGround) {
+    // Above the horizon, right of the panels: the sky's gradient, deeper blue at the top.
+    Pixel high = pixel(shot_, 800, 20);
+    Pixel low = pixel(shot_, 800, 240);
+    EXPECT_GT(high.b, 150);
+    EXPECT_GT(high.b, high.r + 60);
+    EXPECT_GT(low.r, high.r + 40) << "the gradient pales towards the horizon";
+
+    // Below the horizon: brown checked ground, and the three cubes in their colours.
+    Pixel ground = pixel(shot_, 640, 680);
+    EXPECT_GT(ground.r, ground.b + 30);
+    auto lower = [&](const std::function<bool(Pixel)>& test) {
+        return count(shot_, 0, 300, 1280, 720, test);
+    };
+    EXPECT_GT(lower([](Pixel p) { return p.r > 150 && p.g < 60 && p.b < 60; }), 2000) << "red";
+    EXPECT_GT(lower([](Pixel p) { return p.r > 150 && p.g > 150 && p.b < 60; }), 2000) << "yellow";
+    EXPECT_GT(lower([](Pixel p) { return p.b > 150 && p.r < 60 && p.g < 90; }), 2000) << "blue";
+    // Lambert light: the blue cube's lit front is brighter than its side in shade.
+    EXPECT_GT(pixel(shot_, 840, 380).b, pixel(shot_, 788, 380).b + 40);
+}
+
+TEST_F(RenderSceneTest, PanelsAndTheRadialFillAreWhereTheCanvasPutsThem) {
+    EXPECT_TRUE(panel(pixel(shot_, 25, 25))) << "a language panel's corner";
+    Pixel coins = pixel(shot_, 1030, 30);
+    EXPECT_GT(coins.g, coins.r + 40) << "the green coins panel at the top right";
+    // The fuel gauge, half filled from the bottom clockwise: its left half.
+    Pixel filledPart = pixel(shot_, 1100, 600);
+    Pixel emptyPart = pixel(shot_, 1220, 600);
+    EXPECT_GT(filledPart.r, 200);
+    EXPECT_GT(filledPart.g, 130);
+    EXPECT_LT(filledPart.b, 80);
+    EXPECT_FALSE(emptyPart.r > 200 && emptyPart.g > 130 && emptyPart.b < 80);
+}
+
+TEST_F(RenderSceneTest, TextsOfEveryLanguageShowInTheirBoxes) {
+    struct Box {
+        const char* language;
+        int x0, y0, x1, y1;
+        bool rightAligned;
+    };
+    for (const Box& b :
+         {Box{"English", 32, 24, 528, 96, false}, Box{"Hindi", 32, 114, 528, 186, false},
+          Box{"Arabic", 32, 204, 528, 276, true}, Box{"Urdu", 32, 294, 528, 396, true}}) {
+        int all = count(shot_, b.x0, b.y0, b.x1, b.y1, ink);
+        EXPECT_GT(all, 400) << b.language;
+        int mid = (b.x0 + b.x1) / 2;
+        int rightHalf = count(shot_, mid, b.y0, b.x1, b.y1, ink);
+        // Left-aligned lines start at the left; right-aligned ones end at the right.
+        int start = b.rightAligned ? count(shot_, b.x1 - 40, b.y0, b.x1, b.y1, ink)
+                                   : count(shot_, b.x0, b.y0, b.x0 + 40, b.y1, ink);
+        EXPECT_GT(start, 20) << b.language;
+        EXPECT_GT(rightHalf, 0) << b.language;
+    }
+    EXPECT_GT(count(shot_, 1030, 28, 1250, 82, ink), 200) << "the coins";
+    EXPECT_EQ(count(shot_, 560, 110, 760, 190, ink), 0) << "no text outside its box";
+}
+
+TEST(WindowTest, SizeOptionSetsTheScreenAndTheCanvasFollows) {
+    GameRun run = runGame("--assets '" + fixtures.string() +
+                              "' --scene 0 --size 640x360 --frames 2 --frame-time 0.02",
+                          "render-test-small");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const apptest::Image& shot = run.shot;
+    ASSERT_EQ(shot.width, 640);
+    ASSERT_EQ(shot.height, 360);
+    EXPECT_TRUE(panel(pixel(shot, 14, 14))) << "the panel scaled to half: still at the corner";
+    EXPECT_GT(pixel(shot, 400, 10).b, 150) << "sky";
+}
+
+TEST(WindowTest, FailuresEndWithAnErrorAndExitCodeOne) {
+    struct Case {
+        const char* what;
+        std::string args;
+        const char* said;
+    };
+    fs::path missing = screenshotDir() / "no-such-folder" / "shot.png";
+    for (const Case& c : {
+             Case{"unknown scene", "--assets '" + fixtures.string() + "' --scene Nowhere",
+                  "Nowhere"},
+             Case{"unwritable screenshot",
+                  "--assets '" + fixtures.string() + "' --frames 1 --screenshot '" +
+                      missing.string() + "'",
+                  "cannot write the PNG file"},
+         }) {
+        GameRun run = runGame(c.args);
+        EXPECT_EQ(run.exitCode, 1) << c.what << run.err;
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << c.what << run.err;
+    }
+}
+
+TEST(WindowTest, HeadlessRunsNeedNoDisplay) {
+    std::string self = std::to_string(::getpid());
+    fs::path out = screenshotDir() / ("headless-" + self + ".out");
+    fs::path data = screenshotDir() / ("headless-data-" + self);
+    std::string command = "env -u DISPLAY '" + std::string(PLOWDAY_APP_PATH) +
+                          "' --headless --assets '" + fixtures.string() +
+                          "' --scene RenderTest --frames 5 --data-dir '" + data.string() + "' > '" +
+                          out.string() + "' 2>&1";
+    int status = std::system(command.c_str());
+    std::string said = readAll(out);
+    fs::remove(out);
+    fs::remove_all(data);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+    EXPECT_EQ(said, "scene RenderTest\nran 5 frames, 0.08 s of game time; scene RenderTest with "
+                    "20 objects\n");
+}
+
+} // namespace
