@@ -1,8 +1,16 @@
 #include "app/CommandLine.hpp"
 
 #include "engine/core/Format.hpp"
+#include "engine/storage/SettingsStore.hpp"
+#include "packages/ads/AdScript.hpp"
+#include "packages/platform/Platform.hpp"
 
 namespace app {
+
+std::filesystem::path dataDirectory(const Options& options) {
+    return options.dataDir.empty() ? engine::SettingsStore::defaultDataDir()
+                                   : std::filesystem::path(options.dataDir);
+}
 
 std::optional<std::pair<int, int>> parseSize(std::string_view text) {
     std::size_t x = text.find('x');
@@ -57,6 +65,21 @@ void addOptions(CLI::App& cli, Options& options) {
            },
            "window size in pixels (1280x720)")
         ->excludes(headless);
+
+    std::string profiles;
+    for (std::string_view name : packages::ads::profileNames()) {
+        profiles += (profiles.empty() ? "" : ", ") + std::string(name);
+    }
+    cli.add_option("--ads", options.ads, "how the simulated ad SDKs behave: " + profiles)
+        ->capture_default_str()
+        ->check([](const std::string& name) {
+            return packages::ads::profileByName(name) ? std::string() : "unknown ad profile";
+        });
+    cli.add_option("--platform", options.platform, "android, or other for a non-phone platform")
+        ->capture_default_str()
+        ->check([](const std::string& name) {
+            return packages::platform::platformByName(name) ? std::string() : "unknown platform";
+        });
 }
 
 } // namespace app

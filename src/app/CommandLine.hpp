@@ -1,6 +1,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ struct Options {
     bool fullscreen = false;
     int width = 1280;
     int height = 720;
+    std::string ads = "both";
+    std::string platform = "android";
 };
 
 // Frames when none are asked for: headless runs stop after headlessFrames, screenshots are
@@ -31,6 +34,9 @@ inline constexpr int largestWindowSide = 16384;
 
 // The game's options on the command line; the asset folder defaults to the game's own.
 void addOptions(CLI::App& cli, Options& options);
+
+// The folder of the stored settings and the language choice: --data-dir, else the user's.
+std::filesystem::path dataDirectory(const Options& options);
 
 // "1280x720" as width and height, each 1 to largestWindowSide; nothing for anything else.
 std::optional<std::pair<int, int>> parseSize(std::string_view text);

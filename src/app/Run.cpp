@@ -14,6 +14,7 @@
 #include "engine/scene/Assets.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/DrawList.hpp"
+#include "game/level/shared/Keys.hpp"
 #include "packages/platform/Platform.hpp"
 #include "packages/platform/Toasts.hpp"
 
@@ -34,12 +35,9 @@ std::size_t countObjects(engine::Engine& engine) {
 }
 
 std::unique_ptr<engine::Engine> makeEngine(const Options& options, const EngineSetup& setup) {
-    std::filesystem::path dataDir = options.dataDir.empty()
-                                        ? engine::SettingsStore::defaultDataDir()
-                                        : std::filesystem::path(options.dataDir);
     engine::EngineConfig config;
     config.assetDir = options.assetDir;
-    config.settings = engine::SettingsStore::openInDataDir(dataDir);
+    config.settings = engine::SettingsStore::openInDataDir(dataDirectory(options));
     auto engine = std::make_unique<engine::Engine>(std::move(config));
     if (setup) {
         setup(*engine);
@@ -71,14 +69,15 @@ public:
         const std::string& active = engine_.scenes().activeSceneName();
         if (active != shown_) {
             shown_ = active;
-            std::printf("scene %s\n", shown_.c_str());
+            std::printf("scene %s at %.2f s\n", shown_.c_str(), engine_.time().time());
         }
     }
 
     void close() {
-        std::printf("ran %ld frames, %.2f s of game time; scene %s with %zu objects\n",
+        std::printf("ran %ld frames, %.2f s of game time; scene %s with %zu objects; %s %d\n",
                     engine_.time().frameCount(), engine_.time().time(), shown_.c_str(),
-                    countObjects(engine_));
+                    countObjects(engine_), std::string(game::keys::cash).c_str(),
+                    engine_.settings().getInt(game::keys::cash));
     }
 
 private:

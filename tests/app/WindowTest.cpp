@@ -232,21 +232,35 @@ TEST(WindowTest, FailuresEndWithAnErrorAndExitCodeOne) {
     }
 }
 
-TEST(WindowTest, HeadlessRunsNeedNoDisplay) {
+// Headless runs print each scene change with its game time and close with a summary line
+// (on standard output; the log goes to standard error).
+std::string runHeadless(const std::string& args) {
     std::string self = std::to_string(::getpid());
     fs::path out = screenshotDir() / ("headless-" + self + ".out");
     fs::path data = screenshotDir() / ("headless-data-" + self);
-    std::string command = "env -u DISPLAY '" + std::string(PLOWDAY_APP_PATH) +
-                          "' --headless --assets '" + fixtures.string() +
-                          "' --scene RenderTest --frames 5 --data-dir '" + data.string() + "' > '" +
-                          out.string() + "' 2>&1";
+    fs::remove_all(data);
+    std::string command = "env -u DISPLAY '" + std::string(PLOWDAY_APP_PATH) + "' --headless " +
+                          args + " --data-dir '" + data.string() + "' > '" + out.string() +
+                          "' 2>/dev/null";
     int status = std::system(command.c_str());
     std::string said = readAll(out);
     fs::remove(out);
     fs::remove_all(data);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
-    EXPECT_EQ(said, "scene RenderTest\nran 5 frames, 0.08 s of game time; scene RenderTest with "
-                    "20 objects\n");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+    return said;
+}
+
+TEST(WindowTest, HeadlessRunsNeedNoDisplay) {
+    EXPECT_EQ(runHeadless("--assets '" + fixtures.string() + "' --scene RenderTest --frames 5"),
+              "scene RenderTest\nran 5 frames, 0.08 s of game time; scene RenderTest with "
+              "20 objects; v_Cash 0\n");
+}
+
+TEST(WindowTest, AFreshLaunchReachesTheMenuAfterThreeSecondsWithTheFirstCoins) {
+    std::string said = runHeadless("--scene 0 --frames 400");
+    EXPECT_NE(said.find("scene 0Splash\nscene 1MainMenu at 3.02 s\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("scene 1MainMenu with 5 objects; v_Cash 5000\n"), std::string::npos)
+        << said;
 }
 
 } // namespace

@@ -8,29 +8,28 @@
 #include <iterator>
 
 namespace engine {
-namespace {
+namespace {} // namespace
 
-void reportUnreadable(const std::filesystem::path& path, std::string_view reason) {
-    log::error("Cannot read text file \"" + path.string() + "\": " + std::string(reason));
-}
-
-} // namespace
-
-std::optional<std::string> readTextFile(const std::filesystem::path& path) {
+std::optional<std::string> readTextFile(const std::filesystem::path& path, std::string* whyNot) {
+    auto fail = [&](std::string reason) -> std::optional<std::string> {
+        if (whyNot) {
+            *whyNot = std::move(reason);
+        } else {
+            log::error("Cannot read text file \"" + path.string() + "\": " + reason);
+        }
+        return std::nullopt;
+    };
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
-        reportUnreadable(path, "it is a folder");
-        return std::nullopt;
+        return fail("it is a folder");
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        reportUnreadable(path, std::strerror(errno));
-        return std::nullopt;
+        return fail(std::strerror(errno));
     }
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) {
-        reportUnreadable(path, "read failed");
-        return std::nullopt;
+        return fail("read failed");
     }
     return text;
 }

@@ -9,8 +9,10 @@
 namespace engine {
 
 // The whole file as it is stored: every byte kept (carriage returns, line feeds, UTF-8). A file
-// that is missing, a folder or unreadable logs an error naming it and gives nullopt.
-std::optional<std::string> readTextFile(const std::filesystem::path& path);
+// that is missing, a folder or unreadable gives nullopt, with the reason in `whyNot` when the
+// caller asks for it, else logged as an error naming the file.
+std::optional<std::string> readTextFile(const std::filesystem::path& path,
+                                        std::string* whyNot = nullptr);
 
 // The text cut at every line feed and at nothing else: a carriage return stays part of its line,
 // every piece counts (empty ones too), so a final line feed gives one more, empty, line and an

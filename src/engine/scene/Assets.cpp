@@ -44,9 +44,9 @@ std::shared_ptr<void> Assets::getErased(std::type_index type, std::string_view n
         log::error("No asset named '" + std::string(name) + "' of kind " + type.name());
         return nullptr;
     }
+    // A loader that finds nothing has said why.
     std::shared_ptr<void> asset = loader->second(*this, key.second);
     if (!asset) {
-        log::error("The asset '" + std::string(name) + "' could not be loaded.");
         return nullptr;
     }
     cache_[key] = asset;

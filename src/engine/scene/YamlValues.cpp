@@ -94,9 +94,10 @@ public:
 } // namespace
 
 std::string readFile(const std::filesystem::path& file) {
-    std::optional<std::string> contents = readTextFile(file);
+    std::string whyNot;
+    std::optional<std::string> contents = readTextFile(file, &whyNot);
     if (!contents) {
-        throw SceneError(file.string(), "cannot read the file");
+        throw SceneError(file.string(), "cannot read the file (" + whyNot + ")");
     }
     return std::move(*contents);
 }

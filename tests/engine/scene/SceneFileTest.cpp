@@ -382,7 +382,8 @@ TEST_F(SceneFileTest, UnreadableFileIsAnError) {
         engine::scenefile::read(missing);
         ADD_FAILURE() << "no error";
     } catch (const SceneError& e) {
-        EXPECT_EQ(e.what(), missing.string() + ": cannot read the file");
+        EXPECT_EQ(std::string(e.what()).rfind(missing.string() + ": cannot read the file (", 0), 0u)
+            << e.what();
     }
 }
 
