@@ -1,0 +1,112 @@
+#include "packages/vehicle/ChaseCamera.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
+#include "packages/vehicle/VehicleSettings.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace packages::vehicle {
+
+using engine::Vec3;
+
+namespace {
+
+constexpr std::string_view playerTag = "Player";
+// Bodies on the way (the target itself, a towed implement) are looked through, at most this often.
+constexpr int maxBodiesPassed = 16;
+constexpr float passStep = 0.05f;
+
+} // namespace
+
+void ChaseCamera::reflect(engine::TypeBuilder<ChaseCamera>& t) {
+    t.field("distance", &ChaseCamera::distance)
+        .field("height", &ChaseCamera::height)
+        .field("lookHeight", &ChaseCamera::lookHeight)
+        .field("rotationDamping", &ChaseCamera::rotationDamping)
+        .field("heightDamping", &ChaseCamera::heightDamping)
+        .field("farFactor", &ChaseCamera::farFactor)
+        .field("cabOffset", &ChaseCamera::cabOffset)
+        .field("wallMargin", &ChaseCamera::wallMargin)
+        .field("view", &ChaseCamera::view)
+        .method("changeView", &ChaseCamera::changeView);
+}
+
+void ChaseCamera::changeView() {
+    view = view == CameraView::Chase ? CameraView::Far
+           : view == CameraView::Far ? CameraView::Cab
+                                     : CameraView::Chase;
+    if (hooks().click) {
+        hooks().click();
+    }
+}
+
+void ChaseCamera::lateUpdate() {
+    engine::GameObject* found = engine::Engine::current().findWithTag(playerTag);
+    if (!found) {
+        return;
+    }
+    bool snap = target_.get() != found || placedView_ != view;
+    target_ = found;
+    placedView_ = view;
+    follow(*found, snap);
+}
+
+void ChaseCamera::follow(engine::GameObject& target, bool snap) {
+    engine::Transform& self = transform();
+    const engine::Transform& t = target.transform();
+    if (view == CameraView::Cab) {
+        self.setPosition(t.transformPoint(cabOffset));
+        self.setRotation(t.rotation());
+        return;
+    }
+    float factor = view == CameraView::Far ? farFactor : 1;
+    float dt = engine::Engine::current().time().deltaTime();
+    Vec3 at = t.position();
+    Vec3 heading = t.forward();
+    float wantedYaw = heading.x * heading.x + heading.z * heading.z > 1e-8f
+                          ? glm::degrees(std::atan2(heading.x, heading.z))
+                          : yaw_;
+    float wantedHeight = at.y + height * factor;
+    if (snap) {
+        yaw_ = wantedYaw;
+        height_ = wantedHeight;
+    } else {
+        float turn = engine::math::normalizeDegrees(wantedYaw - yaw_ + 180) - 180;
+        yaw_ += turn * engine::math::clamp01(rotationDamping * dt);
+        height_ = engine::math::lerp(height_, wantedHeight, heightDamping * dt);
+    }
+    float yaw = glm::radians(yaw_);
+    float back = distance * factor;
+    Vec3 wanted(at.x - std::sin(yaw) * back, height_, at.z - std::cos(yaw) * back);
+    Vec3 look = at + Vec3(0, lookHeight, 0);
+    self.setPosition(keepOutOfWalls(look, wanted));
+    self.lookAt(look);
+}
+
+Vec3 ChaseCamera::keepOutOfWalls(const Vec3& from, const Vec3& to) const {
+    Vec3 way = to - from;
+    float length = glm::length(way);
+    if (length < 1e-4f) {
+        return to;
+    }
+    Vec3 direction = way / length;
+    float travelled = 0;
+    for (int i = 0; i < maxBodiesPassed && travelled < length; ++i) {
+        auto hit =
+            engine::physics::raycast({from + direction * travelled, direction}, length - travelled);
+        if (!hit) {
+            return to;
+        }
+        if (!hit->collider->attachedRigidbody()) {
+            float wall = travelled + hit->distance;
+            return from + direction * std::max(wall - wallMargin, 0.0f);
+        }
+        travelled += hit->distance + passStep;
+    }
+    return to;
+}
+
+} // namespace packages::vehicle

@@ -1,0 +1,20 @@
+#include "packages/vehicle/VehicleTypes.hpp"
+
+#include "engine/core/TypeBuilder.hpp"
+#include "packages/vehicle/ChaseCamera.hpp"
+#include "packages/vehicle/Dashboard.hpp"
+#include "packages/vehicle/DrivingControls.hpp"
+#include "packages/vehicle/Vehicle.hpp"
+
+namespace packages {
+
+void registerVehicleTypes() {
+    using namespace vehicle;
+    engine::registerType<Vehicle, engine::Behaviour>("Vehicle");
+    engine::registerType<DrivingControls, engine::Behaviour>("DrivingControls");
+    engine::registerType<SteeringWheel, engine::Behaviour>("SteeringWheel");
+    engine::registerType<ChaseCamera, engine::Behaviour>("ChaseCamera");
+    engine::registerType<Dashboard, engine::Behaviour>("Dashboard");
+}
+
+} // namespace packages

@@ -1,0 +1,133 @@
+#include "VehicleFixture.hpp"
+
+#include <cmath>
+
+namespace vehicletest {
+namespace {
+
+using vehicle::CameraView;
+using vehicle::ChaseCamera;
+
+float horizontalDistance(const Vec3& a, const Vec3& b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
+
+class Camera : public VehicleTest {
+protected:
+    Camera() : target(make("Rig")), camera(make("Cam").addComponent<ChaseCamera>()) {
+        target.setTag("Player");
+        vehicle::hooks().click = [this] { ++clicks; };
+    }
+
+    Vec3 cam() const { return camera.transform().position(); }
+
+    GameObject& target;
+    ChaseCamera& camera;
+    int clicks = 0;
+};
+
+TEST_F(Camera, ItSitsBehindAndAboveThePlayerLookingAtIt) {
+    target.transform().setPosition({10, 2, 10});
+    step();
+    EXPECT_EQ(camera.target(), &target);
+    EXPECT_NEAR(glm::length(cam() - Vec3(10, 4.5f, 4)), 0, 1e-4f);
+    Vec3 look = glm::normalize(Vec3(10, 3, 10) - cam());
+    EXPECT_NEAR(glm::dot(camera.transform().forward(), look), 1, 1e-5f);
+
+    // Driving on at 8 m/s along +z: the distance holds exactly, the height with it.
+    for (int i = 0; i < 120; ++i) {
+        target.transform().translate({0, 0, 8 * frame});
+        step(1, frame);
+        ASSERT_NEAR(horizontalDistance(cam(), target.transform().position()), 6, 1e-3f);
+        ASSERT_NEAR(cam().y, 4.5f, 1e-3f);
+    }
+}
+
+TEST_F(Camera, HeadingAndHeightFollowSmoothly) {
+    step();
+    target.transform().setEulerAngles({0, 90, 0}); // now facing +x
+    target.transform().setPosition({0, 3, 0});
+    step();
+    // Only a part of the way round and up at first.
+    EXPECT_GT(cam().z, -6.01f);
+    EXPECT_LT(cam().z, -5.5f);
+    EXPECT_LT(cam().y, 3);
+    seconds(4);
+    EXPECT_NEAR(glm::length(cam() - Vec3(-6, 5.5f, 0)), 0, 0.01f);
+
+    // The detach button's view: farther and higher, the distance at once, the height smoothly.
+    camera.distance = 7;
+    camera.height = 4;
+    step();
+    EXPECT_NEAR(horizontalDistance(cam(), target.transform().position()), 7, 1e-4f);
+    EXPECT_LT(cam().y, 7);
+    seconds(4);
+    EXPECT_NEAR(glm::length(cam() - Vec3(-7, 7, 0)), 0, 0.01f);
+}
+
+TEST_F(Camera, StaticWallsPullItInBodiesDoNot) {
+    ground();
+    // The look point lies inside the player's own body.
+    target.setActive(false);
+    target.addComponent<engine::BoxCollider>().size = {2, 3, 4};
+    target.addComponent<engine::Rigidbody>().isKinematic = true;
+    target.setActive(true);
+    GameObject& crate = make("Crate", nullptr, false);
+    crate.transform().setPosition({0, 1.5f, -3});
+    crate.addComponent<engine::BoxCollider>().size = {4, 1, 0.2f};
+    crate.addComponent<engine::Rigidbody>().isKinematic = true;
+    crate.setActive(true);
+    step();
+    EXPECT_NEAR(glm::length(cam() - Vec3(0, 2.5f, -6)), 0, 1e-4f);
+
+    GameObject& wall = make("Wall");
+    wall.transform().setPosition({0, 2, -4});
+    wall.addComponent<engine::BoxCollider>().size = {10, 10, 0.5f};
+    step();
+    // On the line from the look point (0, 1, 0), just in front of the wall's face at z = -3.75.
+    EXPECT_NEAR(cam().z, -3.75f + 0.2f * 6 / std::sqrt(6.0f * 6 + 1.5f * 1.5f), 1e-3f);
+    Vec3 way = glm::normalize(cam() - Vec3(0, 1, 0));
+    EXPECT_NEAR(glm::dot(way, glm::normalize(Vec3(0, 1.5f, -6))), 1, 1e-5f);
+}
+
+TEST_F(Camera, TheViewButtonCyclesTheViewsWithAClick) {
+    target.transform().setPosition({0, 0, 5});
+    target.transform().setEulerAngles({0, 180, 0}); // facing -z
+    step();
+    camera.changeView();
+    EXPECT_EQ(camera.view, CameraView::Far);
+    step();
+    EXPECT_NEAR(glm::length(cam() - Vec3(0, 5, 17)), 0, 1e-4f);
+
+    camera.changeView();
+    EXPECT_EQ(camera.view, CameraView::Cab);
+    step();
+    EXPECT_NEAR(glm::length(cam() - Vec3(0, 1.8f, 4.6f)), 0, 1e-4f);
+    EXPECT_NEAR(glm::dot(camera.transform().forward(), Vec3(0, 0, -1)), 1, 1e-5f);
+
+    camera.changeView();
+    EXPECT_EQ(camera.view, CameraView::Chase);
+    step();
+    EXPECT_NEAR(glm::length(cam() - Vec3(0, 2.5f, 11)), 0, 1e-4f);
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(Camera, ANewPlayerObjectTakesTheCameraAtOnce) {
+    step();
+    target.setActive(false);
+    GameObject& horse = make("HorseRig");
+    horse.setTag("Player");
+    horse.transform().setPosition({50, 0, 50});
+    step();
+    EXPECT_EQ(camera.target(), &horse);
+    EXPECT_NEAR(glm::length(cam() - Vec3(50, 2.5f, 44)), 0, 1e-4f);
+
+    // No player at all: the camera stays where it is.
+    horse.setActive(false);
+    Vec3 held = cam();
+    step();
+    EXPECT_EQ(cam(), held);
+}
+
+} // namespace
+} // namespace vehicletest
