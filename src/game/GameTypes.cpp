@@ -4,14 +4,29 @@
 #include "game/frontend/AAA.hpp"
 #include "game/frontend/moveToMenu.hpp"
 #include "game/level/shared/ButtonClick.hpp"
+#include "game/level/shared/Keys.hpp"
 #include "game/level/shared/Tags.hpp"
 #include "game/level/shared/fadeInOut.hpp"
 #include "game/services/ServiceTypes.hpp"
+#include "packages/vehicle/VehicleSettings.hpp"
+#include "packages/vehicle/VehicleTypes.hpp"
+#include "packages/waypoints/WaypointTypes.hpp"
 
 namespace game {
 
 void registerGameTypes() {
     tags::defineTags();
+    packages::registerVehicleTypes();
+    packages::registerWaypointTypes();
+    // The vehicle controller reads the player's crop and clicks through the game.
+    auto& hooks = packages::vehicle::hooks();
+    hooks.crop = packages::vehicle::storedString(std::string(keys::crop));
+    hooks.click = [] {
+        if (ButtonClick::instance) {
+            ButtonClick::instance->ClickSoundPlay();
+        }
+    };
+
     engine::registerType<ButtonClick, engine::Behaviour>("ButtonClick");
     engine::registerType<fadeInOut, engine::Behaviour>("fadeInOut");
     engine::registerType<AAA, engine::Behaviour>("AAA");

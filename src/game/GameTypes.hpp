@@ -2,8 +2,9 @@
 
 namespace game {
 
-// Registers every game behaviour class with reflection and defines the game's tags. Call after
-// engine::registerEngineModules.
+// Registers every class the game's scenes use beyond the engine's (the game's behaviours and the
+// packages' components), defines the game's tags and connects the packages to the game. Call
+// after engine::registerEngineModules.
 void registerGameTypes();
 
 } // namespace game
