@@ -116,56 +116,56 @@ const TypeInfo& componentClass(const FieldValue& v) {
     return *type;
 }
 
-void readFields(const FieldValue& map, ComponentSpec& spec) {
+void readFields(const FieldValue& map, ComponentSpec& entry) {
     for (const auto& [name, value] :
          yaml::entries(map.find("fields"), "a map of field names to values")) {
-        const FieldInfo* field = spec.type->findField(name);
+        const FieldInfo* field = entry.type->findField(name);
         if (!field) {
             throw SceneError(value.where,
-                             "class " + spec.type->name + " has no field '" + name + "'");
+                             "class " + entry.type->name + " has no field '" + name + "'");
         }
-        spec.fields.push_back({field, value});
+        entry.fields.push_back({field, value});
     }
 }
 
 ComponentSpec readComponent(const FieldValue& v) {
     yaml::checkMap(v, "a component (a map with 'type')", componentKeys);
-    ComponentSpec spec;
-    spec.where = v.where;
+    ComponentSpec entry;
+    entry.where = v.where;
     const FieldValue& type = required(v, "type");
-    spec.type = &componentClass(type);
-    if (!spec.type->create) {
-        throw SceneError(type.where, "the class " + spec.type->name + " is abstract");
+    entry.type = &componentClass(type);
+    if (!entry.type->create) {
+        throw SceneError(type.where, "the class " + entry.type->name + " is abstract");
     }
-    if (spec.type->type == typeid(Transform)) {
+    if (entry.type->type == typeid(Transform)) {
         throw SceneError(type.where, "every object has its Transform; write position, rotation "
                                      "and scale on the object");
     }
-    spec.enabled = optionalPlain<bool>(v, "enabled");
-    readFields(v, spec);
-    return spec;
+    entry.enabled = optionalPlain<bool>(v, "enabled");
+    readFields(v, entry);
+    return entry;
 }
 
 OverrideSpec readOverride(const FieldValue& v) {
     yaml::checkMap(v, "an override (a map with 'path')", overrideKeys);
-    OverrideSpec spec;
-    spec.where = v.where;
-    spec.path = text(required(v, "path"), "a path within the prefab ('.' for its root)");
-    spec.active = optionalPlain<bool>(v, "active");
-    spec.component.where = v.where;
+    OverrideSpec entry;
+    entry.where = v.where;
+    entry.path = text(required(v, "path"), "a path within the prefab ('.' for its root)");
+    entry.active = optionalPlain<bool>(v, "active");
+    entry.component.where = v.where;
     if (const FieldValue* type = v.find("type")) {
-        spec.component.type = &componentClass(*type);
-        spec.component.enabled = optionalPlain<bool>(v, "enabled");
-        readFields(v, spec.component);
+        entry.component.type = &componentClass(*type);
+        entry.component.enabled = optionalPlain<bool>(v, "enabled");
+        readFields(v, entry.component);
     } else if (v.find("fields") || v.find("enabled")) {
         throw SceneError(v.where, "'fields' and 'enabled' need the component's 'type'");
     }
-    return spec;
+    return entry;
 }
 
 RepeatSpec readRepeat(const FieldValue& v) {
     yaml::checkMap(v, "a repeat (a map with 'count' and 'step')", repeatKeys);
-    RepeatSpec spec;
+    RepeatSpec entry;
     const FieldValue& count = required(v, "count");
     if (!count.isList() || count.items.size() != 3) {
         throw SceneError(count.where, "expected a list of 3 counts (x, y, z)");
@@ -176,73 +176,73 @@ RepeatSpec readRepeat(const FieldValue& v) {
             throw SceneError(count.items[axis].where,
                              "expected a count from 1 to " + std::to_string(maxObjects));
         }
-        spec.count[axis] = static_cast<std::size_t>(n);
+        entry.count[axis] = static_cast<std::size_t>(n);
     }
-    if (spec.count[0] * spec.count[1] * spec.count[2] > maxObjects) {
+    if (entry.count[0] * entry.count[1] * entry.count[2] > maxObjects) {
         throw SceneError(count.where,
                          "a repeat makes at most " + std::to_string(maxObjects) + " copies");
     }
-    spec.step = plain<Vec3>(required(v, "step"));
-    return spec;
+    entry.step = plain<Vec3>(required(v, "step"));
+    return entry;
 }
 
 ObjectSpec readObject(const FieldValue& v) {
     const FieldValue* prefab = v.find("prefab");
     yaml::checkMap(v, "an object (a map with 'name' or 'prefab')",
                    prefab ? instanceKeys : objectKeys);
-    ObjectSpec spec;
-    spec.where = v.where;
+    ObjectSpec entry;
+    entry.where = v.where;
     if (prefab) {
-        spec.prefab = text(*prefab, "a prefab name");
+        entry.prefab = text(*prefab, "a prefab name");
         if (const FieldValue* name = v.find("name")) {
-            spec.name = objectName(*name);
+            entry.name = objectName(*name);
         }
     } else {
-        spec.name = objectName(required(v, "name"));
+        entry.name = objectName(required(v, "name"));
     }
     if (const FieldValue* tag = v.find("tag")) {
-        spec.tag = text(*tag, "a tag");
-        if (!tags::isKnown(*spec.tag)) {
-            throw SceneError(tag->where, "unknown tag '" + *spec.tag + "'");
+        entry.tag = text(*tag, "a tag");
+        if (!tags::isKnown(*entry.tag)) {
+            throw SceneError(tag->where, "unknown tag '" + *entry.tag + "'");
         }
     }
-    spec.active = optionalPlain<bool>(v, "active");
-    spec.position = optionalPlain<Vec3>(v, "position");
-    spec.rotation = optionalPlain<Vec3>(v, "rotation");
-    spec.scale = optionalPlain<Vec3>(v, "scale");
+    entry.active = optionalPlain<bool>(v, "active");
+    entry.position = optionalPlain<Vec3>(v, "position");
+    entry.rotation = optionalPlain<Vec3>(v, "rotation");
+    entry.scale = optionalPlain<Vec3>(v, "scale");
     for (const FieldValue& c : yaml::items(v.find("components"), "a list of components")) {
-        spec.components.push_back(readComponent(c));
+        entry.components.push_back(readComponent(c));
     }
     for (const FieldValue& o : yaml::items(v.find("overrides"), "a list of overrides")) {
-        spec.overrides.push_back(readOverride(o));
+        entry.overrides.push_back(readOverride(o));
     }
     for (const FieldValue& child : yaml::items(v.find("children"), "a list of objects")) {
-        spec.children.push_back(readObject(child));
+        entry.children.push_back(readObject(child));
     }
     if (const FieldValue* repeat = v.find("repeat")) {
-        spec.repeat = readRepeat(*repeat);
+        entry.repeat = readRepeat(*repeat);
     }
-    return spec;
+    return entry;
 }
 
-// Objects a spec makes, prefab contents not counted; stops counting once past the bound.
-std::size_t objectCount(const ObjectSpec& spec) {
+// Objects a entry makes, prefab contents not counted; stops counting once past the bound.
+std::size_t objectCount(const ObjectSpec& entry) {
     std::size_t each = 1;
-    for (const ObjectSpec& child : spec.children) {
+    for (const ObjectSpec& child : entry.children) {
         each += objectCount(child);
         if (each > maxObjects) {
             break;
         }
     }
-    return each * spec.copies();
+    return each * entry.copies();
 }
 
 void checkSize(const SceneDocument& document) {
     std::size_t total = 0;
-    for (const ObjectSpec& spec : document.objects) {
-        total += objectCount(spec);
+    for (const ObjectSpec& entry : document.objects) {
+        total += objectCount(entry);
         if (total > maxObjects) {
-            throw SceneError(spec.where,
+            throw SceneError(entry.where,
                              "the file makes more than " + std::to_string(maxObjects) + " objects");
         }
     }
@@ -329,47 +329,47 @@ public:
     }
     Assets& assets() override { return assets_; }
 
-    GameObject& build(const ObjectSpec& spec, std::size_t copy, GameObject* parent) {
-        std::optional<std::string> name = spec.name;
-        if (name && spec.repeat) {
-            name = copyName(*name, *spec.repeat, copy);
+    GameObject& build(const ObjectSpec& entry, std::size_t copy, GameObject* parent) {
+        std::optional<std::string> name = entry.name;
+        if (name && entry.repeat) {
+            name = copyName(*name, *entry.repeat, copy);
         }
         GameObject& object =
-            spec.prefab.empty() ? scene_.createObject(*name, parent) : instance(spec, parent);
-        if (name && !spec.prefab.empty()) {
+            entry.prefab.empty() ? scene_.createObject(*name, parent) : instance(entry, parent);
+        if (name && !entry.prefab.empty()) {
             object.setName(*name);
         }
-        if (spec.tag) {
-            object.setTag(*spec.tag);
+        if (entry.tag) {
+            object.setTag(*entry.tag);
         }
-        if (spec.active) {
-            object.setActive(*spec.active);
+        if (entry.active) {
+            object.setActive(*entry.active);
         }
         Transform& transform = object.transform();
-        if (spec.position) {
-            transform.setLocalPosition(*spec.position);
+        if (entry.position) {
+            transform.setLocalPosition(*entry.position);
         }
-        if (spec.rotation) {
-            transform.setLocalEulerAngles(*spec.rotation);
+        if (entry.rotation) {
+            transform.setLocalEulerAngles(*entry.rotation);
         }
-        if (spec.scale) {
-            transform.setLocalScale(*spec.scale);
+        if (entry.scale) {
+            transform.setLocalScale(*entry.scale);
         }
-        if (spec.repeat) {
-            std::array<std::size_t, 3> cell = spec.repeat->cell(copy);
+        if (entry.repeat) {
+            std::array<std::size_t, 3> cell = entry.repeat->cell(copy);
             transform.setLocalPosition(transform.localPosition() +
-                                       spec.repeat->step * Vec3(static_cast<float>(cell[0]),
-                                                                static_cast<float>(cell[1]),
-                                                                static_cast<float>(cell[2])));
+                                       entry.repeat->step * Vec3(static_cast<float>(cell[0]),
+                                                                 static_cast<float>(cell[1]),
+                                                                 static_cast<float>(cell[2])));
         }
-        for (const ComponentSpec& c : spec.components) {
+        for (const ComponentSpec& c : entry.components) {
             apply(object.addComponent(c.type->create()), c);
         }
         // Before the extra children, so that override paths see only the prefab's own parts.
-        for (const OverrideSpec& o : spec.overrides) {
-            applyOverride(object, spec.prefab, o);
+        for (const OverrideSpec& o : entry.overrides) {
+            applyOverride(object, entry.prefab, o);
         }
-        for (const ObjectSpec& child : spec.children) {
+        for (const ObjectSpec& child : entry.children) {
             for (std::size_t i = 0; i < child.copies(); ++i) {
                 build(child, i, &object);
             }
@@ -391,11 +391,11 @@ public:
     }
 
 private:
-    GameObject& instance(const ObjectSpec& spec, GameObject* parent) {
-        refuseRecursion(spec.prefab, spec.where);
-        std::shared_ptr<Prefab> prefab = assets_.get<Prefab>(spec.prefab);
+    GameObject& instance(const ObjectSpec& entry, GameObject* parent) {
+        refuseRecursion(entry.prefab, entry.where);
+        std::shared_ptr<Prefab> prefab = assets_.get<Prefab>(entry.prefab);
         if (!prefab || !prefab->root) {
-            throw SceneError(spec.where, "no prefab named '" + spec.prefab + "' could be loaded");
+            throw SceneError(entry.where, "no prefab named '" + entry.prefab + "' could be loaded");
         }
         return Lifecycle::cloneTree(*prefab->root, scene_, parent);
     }
@@ -423,11 +423,11 @@ private:
                                       "' has no " + o.component.type->name);
     }
 
-    void apply(Component& component, const ComponentSpec& spec) {
-        if (spec.enabled) {
-            component.setEnabled(*spec.enabled);
+    void apply(Component& component, const ComponentSpec& entry) {
+        if (entry.enabled) {
+            component.setEnabled(*entry.enabled);
         }
-        for (const FieldSpec& f : spec.fields) {
+        for (const FieldSpec& f : entry.fields) {
             // A second write would drop the element a pending reference still points into.
             if (!assigned_.emplace(&component, f.info).second) {
                 throw SceneError(f.value.where,
@@ -462,7 +462,7 @@ std::shared_ptr<const SceneDocument> read(const std::filesystem::path& file) {
 struct Builder::Pending {
     Pending(Scene& scene, Assets& assets) : build(scene, assets) {}
     FileBuild build;
-    std::size_t object = 0; // the top-level spec being built
+    std::size_t object = 0; // the top-level entry being built
     std::size_t copy = 0;   // its next copy
 };
 
@@ -474,8 +474,8 @@ Builder::~Builder() = default;
 
 std::size_t Builder::rootCount() const {
     std::size_t total = 0;
-    for (const ObjectSpec& spec : document_->objects) {
-        total += spec.copies();
+    for (const ObjectSpec& entry : document_->objects) {
+        total += entry.copies();
     }
     return total;
 }
@@ -483,10 +483,10 @@ std::size_t Builder::rootCount() const {
 void Builder::buildNext(std::size_t count) {
     Pending& p = *pending_;
     for (; count > 0 && p.object < document_->objects.size(); --count) {
-        const ObjectSpec& spec = document_->objects[p.object];
-        p.build.build(spec, p.copy, nullptr);
+        const ObjectSpec& entry = document_->objects[p.object];
+        p.build.build(entry, p.copy, nullptr);
         ++next_;
-        if (++p.copy == spec.copies()) {
+        if (++p.copy == entry.copies()) {
             ++p.object;
             p.copy = 0;
         }
