@@ -1,5 +1,6 @@
 #include "app/CommandLine.hpp"
 
+#include "app/AdPreview.hpp"
 #include "engine/core/Format.hpp"
 #include "engine/storage/SettingsStore.hpp"
 #include "packages/ads/AdScript.hpp"
@@ -75,6 +76,19 @@ void addOptions(CLI::App& cli, Options& options) {
         ->check([](const std::string& name) {
             return packages::ads::profileByName(name) ? std::string() : "unknown ad profile";
         });
+    std::string kinds;
+    for (const auto& [name, kind] : adKindNames) {
+        kinds += (kinds.empty() ? "" : ", ") + std::string(name);
+    }
+    cli.add_option_function<std::string>(
+        "--show-ad",
+        [&options, kinds](const std::string& name) {
+            options.showAd = adKindByName(name);
+            if (!options.showAd) {
+                throw CLI::ValidationError("--show-ad", "expected one of " + kinds);
+            }
+        },
+        "show an ad of this kind as soon as its SDK has one: " + kinds);
     cli.add_option("--platform", options.platform, "android, or other for a non-phone platform")
         ->capture_default_str()
         ->check([](const std::string& name) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "packages/ads/ShownAd.hpp"
+
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <optional>
@@ -22,6 +24,8 @@ struct Options {
     int height = 720;
     std::string ads = "both";
     std::string platform = "android";
+    // An ad to show as soon as its SDK has one (see AdPreview.hpp).
+    std::optional<packages::ads::AdKind> showAd;
 };
 
 // Frames when none are asked for: headless runs stop after headlessFrames, screenshots are

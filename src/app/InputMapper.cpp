@@ -1,6 +1,8 @@
 #include "app/InputMapper.hpp"
 
+#include "app/AdOverlay.hpp"
 #include "engine/core/Math.hpp"
+#include "packages/ads/ShownAd.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -91,6 +93,11 @@ glm::vec2 InputMapper::mousePixels(int x, int y) const {
     return {px, py};
 }
 
+// A finger's place, given as parts of the window's width and height from the top-left.
+glm::vec2 InputMapper::fingerPixels(float x, float y) const {
+    return {x * static_cast<float>(drawableWidth_), (1 - y) * static_cast<float>(drawableHeight_)};
+}
+
 int InputMapper::touchId(SDL_FingerID finger) {
     if (auto it = touches_.find(finger); it != touches_.end()) {
         return it->second;
@@ -104,7 +111,69 @@ int InputMapper::touchId(SDL_FingerID finger) {
     return id;
 }
 
+bool InputMapper::takenByAd(const SDL_Event& event) const {
+    auto ad = packages::ads::shownAd();
+    if (!ad) {
+        return false;
+    }
+    std::optional<glm::vec2> press;
+    switch (event.type) {
+    case SDL_KEYDOWN:
+        if (keyForScancode(event.key.keysym.scancode) != engine::Key::Escape) {
+            return false;
+        }
+        if (!event.key.repeat) {
+            choose(backKeyChoice(ad->kind));
+        }
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+            press = mousePixels(event.button.x, event.button.y);
+        }
+        break;
+    case SDL_FINGERDOWN:
+        press = fingerPixels(event.tfinger.x, event.tfinger.y);
+        break;
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        return true;
+    default:
+        return false;
+    }
+    if (press) {
+        if (auto choice = adChoiceAt(ad->kind, *press, drawableWidth_, drawableHeight_)) {
+            choose(*choice);
+        }
+    }
+    return true;
+}
+
+void InputMapper::cancelPointers(engine::Input& input) {
+    const glm::vec2 offScreen{-1e5f, -1e5f};
+    bool mouseHeld = false;
+    for (int b = 0; b < engine::Input::mouseButtonCount; ++b) {
+        mouseHeld = mouseHeld || input.mouseButton(b);
+    }
+    if (mouseHeld) {
+        input.setMousePosition(offScreen);
+        for (int b = 0; b < engine::Input::mouseButtonCount; ++b) {
+            input.releaseMouse(b);
+        }
+    }
+    for (const auto& [finger, id] : touches_) {
+        input.setTouch(id, offScreen);
+        input.endTouch(id);
+    }
+    touches_.clear();
+}
+
 void InputMapper::handle(const SDL_Event& event, engine::Input& input) {
+    if (takenByAd(event)) {
+        return;
+    }
     auto mouseButton = [](Uint8 button) {
         return button == SDL_BUTTON_LEFT     ? 0
                : button == SDL_BUTTON_RIGHT  ? 1
@@ -154,8 +223,7 @@ void InputMapper::handle(const SDL_Event& event, engine::Input& input) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
         input.setTouch(touchId(event.tfinger.fingerId),
-                       {event.tfinger.x * static_cast<float>(drawableWidth_),
-                        (1 - event.tfinger.y) * static_cast<float>(drawableHeight_)});
+                       fingerPixels(event.tfinger.x, event.tfinger.y));
         break;
     case SDL_FINGERUP:
         if (auto it = touches_.find(event.tfinger.fingerId); it != touches_.end()) {
@@ -199,6 +267,9 @@ void InputMapper::handle(const SDL_Event& event, engine::Input& input) {
 }
 
 void InputMapper::update(float dt, engine::Input& input) {
+    if (packages::ads::shownAd()) {
+        cancelPointers(input);
+    }
     tilt_.setKeys(tiltLeft_, tiltRight_);
     input.setTilt(tilt_.update(dt));
 }

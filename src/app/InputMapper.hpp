@@ -42,6 +42,10 @@ private:
 //   "Mouse ScrollWheel"; SDL's mouse events made up from touches are dropped;
 // - fingers as touches with small ids of their own, reused once lifted;
 // - positions in drawable pixels from the bottom-left corner.
+// While an ad shows, its overlay is modal, as the SDK's own screen is on a phone: the mouse and
+// the fingers are the overlay's (a press on one of its buttons ends the ad that way) and never
+// reach the engine, which lets go of the mouse buttons and fingers it held without a click; the
+// back key skips or closes the ad.
 class InputMapper {
 public:
     InputMapper() = default;
@@ -52,14 +56,20 @@ public:
     // The window's size and the drawable size GL draws in; positions scale from one to the other.
     void setSizes(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
     void handle(const SDL_Event& event, engine::Input& input);
-    // Once a frame, with the frame's length: the tilt.
+    // Once a frame, with the frame's length: the tilt, and while an ad shows, the pointers let go.
     void update(float dt, engine::Input& input);
 
     bool quit() const { return quit_; }
 
 private:
     glm::vec2 mousePixels(int x, int y) const;
+    glm::vec2 fingerPixels(float x, float y) const;
     int touchId(SDL_FingerID finger);
+    // Whether the event is the shown ad's (acting on it), and so not the engine's.
+    bool takenByAd(const SDL_Event& event) const;
+    // Lets go of every held mouse button and finger after moving it off the screen, so the
+    // control it held lets go without a click.
+    void cancelPointers(engine::Input& input);
 
     int windowWidth_ = 1;
     int windowHeight_ = 1;

@@ -1,5 +1,7 @@
 #include "app/Run.hpp"
 
+#include "app/AdOverlay.hpp"
+#include "app/AdPreview.hpp"
 #include "app/AudioDevice.hpp"
 #include "app/InputMapper.hpp"
 #include "app/Png.hpp"
@@ -15,12 +17,15 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/DrawList.hpp"
 #include "game/level/shared/Keys.hpp"
+#include "packages/ads/ShownAd.hpp"
+#include "packages/localization/Localization.hpp"
 #include "packages/platform/Platform.hpp"
 #include "packages/platform/Toasts.hpp"
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace app {
@@ -32,6 +37,15 @@ std::size_t countObjects(engine::Engine& engine) {
         scene->forEachObject([&](engine::GameObject&) { ++n; });
     }
     return n;
+}
+
+// --show-ad, once the first scene is up.
+std::optional<AdPreview> makePreview(const Options& options) {
+    std::optional<AdPreview> preview;
+    if (options.showAd) {
+        preview.emplace(*options.showAd);
+    }
+    return preview;
 }
 
 std::unique_ptr<engine::Engine> makeEngine(const Options& options, const EngineSetup& setup) {
@@ -91,20 +105,31 @@ int runHeadless(const Options& options, const EngineSetup& setup) {
     if (!report.openFirst(options.scene)) {
         return 1;
     }
+    std::optional<AdPreview> preview = makePreview(options);
     long frames = options.frames.value_or(headlessFrames);
     float frameTime = options.frameTime.value_or(headlessFrameTime);
     for (long f = 0; f < frames; ++f) {
         engine->frame(frameTime);
         report.afterFrame();
+        if (preview) {
+            preview->afterFrame();
+        }
     }
     report.close();
     return 0;
 }
 
-std::vector<engine::ui::DrawItem> interfaceItems(int width, int height, TextCache& text) {
+// The canvases, the platform's toast over them and a shown ad over everything; the texts in the
+// interface language.
+std::vector<engine::ui::DrawItem> interfaceItems(int width, int height, double now,
+                                                 TextCache& text) {
+    text.setLanguage(packages::Localization::current().language());
     std::vector<engine::ui::DrawItem> items = engine::ui::drawList();
     if (auto toast = packages::platform::currentToast()) {
         appendToast(items, toast->text, width, height, text);
+    }
+    if (auto ad = packages::ads::shownAd()) {
+        appendAdOverlay(items, *ad, now, width, height);
     }
     return items;
 }
@@ -140,6 +165,7 @@ int runWindowed(const Options& options, const EngineSetup& setup) {
     if (!report.openFirst(options.scene)) {
         return 1;
     }
+    std::optional<AdPreview> preview = makePreview(options);
 
     bool screenshot = !options.screenshot.empty();
     long frames = options.frames.value_or(screenshot ? screenshotFrames : -1);
@@ -167,11 +193,16 @@ int runWindowed(const Options& options, const EngineSetup& setup) {
         window.setScreenMaySleep(!packages::platform::screenNeverSleeps());
         engine->frame(dt);
         report.afterFrame();
+        if (preview) {
+            preview->afterFrame();
+        }
 
         int width = window.drawableWidth();
         int height = window.drawableHeight();
-        renderer.render(engine::buildRenderList(), interfaceItems(width, height, renderer.text()),
-                        width, height);
+        renderer.render(
+            engine::buildRenderList(),
+            interfaceItems(width, height, engine->time().unscaledTime(), renderer.text()), width,
+            height);
         audio.play(engine::AudioSystem::current().voices());
         if (screenshot && f + 1 == frames) {
             saveScreenshot(renderer, options.screenshot, width, height);

@@ -22,8 +22,10 @@ using EngineSetup = std::function<void(engine::Engine&)>;
 // run, the game time and the objects of the last scene. Headless, each frame lasts
 // --frame-time (1/60 s). With a window, frames last the real time between them unless
 // --frame-time is given; each frame feeds SDL's events to the engine's input, runs the engine,
-// draws its render list and interface (and the platform's toast), plays its voices, applies the
-// screen-sleep setting, and ends the loop when the window closes or the platform asks to quit.
+// draws its render list and interface (with the platform's toast and, over everything, the
+// overlay of a shown ad; see AdOverlay.hpp), plays its voices, applies the screen-sleep setting,
+// and ends the loop when the window closes or the platform asks to quit. With --show-ad, an ad of
+// that kind shows as soon as its SDK has one.
 int run(const Options& options, const EngineSetup& setup);
 
 } // namespace app

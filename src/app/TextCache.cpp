@@ -36,13 +36,15 @@ const TextLayout& TextCache::layout(std::string_view text, int pixelSize, float 
     key += std::to_string(size);
     key += ':';
     key += std::to_string(wrap);
+    key += ':';
+    key += language_ ? language_->column : "";
     if (auto it = layouts_.find(key); it != layouts_.end()) {
         return it->second;
     }
     if (layouts_.size() >= maxLayouts) {
         layouts_.clear();
     }
-    TextLayout laid = fonts_.layout(text, size, static_cast<float>(wrap));
+    TextLayout laid = fonts_.layout(text, size, static_cast<float>(wrap), language_);
     return layouts_.emplace(std::move(key), std::move(laid)).first->second;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,7 +32,10 @@ public:
     explicit TextCache(FontSet& fonts);
 
     FontSet& fonts() { return fonts_; }
-    // As FontSet::layout, the wrap width rounded up to whole pixels.
+    // The interface language every text is laid out in from now on (none: each text's letters
+    // decide, see FontSet::layout).
+    void setLanguage(const std::optional<packages::Language>& language) { language_ = language; }
+    // As FontSet::layout in that language, the wrap width rounded up to whole pixels.
     const TextLayout& layout(std::string_view text, int pixelSize, float wrapWidth);
     // The glyph in the atlas, rendered on first use; nullptr while the atlas is full.
     const AtlasGlyph* glyph(int face, unsigned index, int pixelSize);
@@ -56,6 +60,7 @@ private:
     void clearAtlas();
 
     FontSet& fonts_;
+    std::optional<packages::Language> language_;
     std::unordered_map<std::string, TextLayout> layouts_;
     std::unordered_map<GlyphKey, AtlasGlyph, GlyphKeyHash> glyphs_;
     std::shared_ptr<engine::Texture> atlas_;

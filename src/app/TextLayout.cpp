@@ -193,6 +193,26 @@ std::optional<FontMatch> findCovering(char32_t c) {
 
 using Raqm = std::unique_ptr<raqm_t, decltype(&raqm_destroy)>;
 
+// How a paragraph is set: the language code HarfBuzz shapes it for (empty: none), whether it runs
+// right to left whatever its first letter, and whether its Arabic script is Urdu's.
+struct ParagraphStyle {
+    std::string language;
+    bool rightToLeft = false;
+    bool urdu = false;
+};
+
+ParagraphStyle styleFor(std::string_view paragraph,
+                        const std::optional<packages::Language>& language) {
+    if (language) {
+        return {std::string(language->column), language->rightToLeft, language->column == "ur"};
+    }
+    bool urdu = false;
+    for (const Char& c : decode(paragraph)) {
+        urdu = urdu || isUrduLetter(c.code);
+    }
+    return {urdu ? "ur" : "", false, urdu};
+}
+
 } // namespace
 
 float TextLayout::width() const {
@@ -342,10 +362,11 @@ struct FontSet::Impl {
         return 0;
     }
 
-    TextLine shape(std::string_view text, std::uint32_t offset, int pixelSize, bool urdu) {
+    TextLine shape(std::string_view text, std::uint32_t offset, int pixelSize,
+                   const ParagraphStyle& style) {
         TextLine line;
         std::vector<Char> chars = decode(text);
-        std::vector<int> assigned = assignFaces(chars, urdu);
+        std::vector<int> assigned = assignFaces(chars, style.urdu);
         std::vector<int> used = assigned;
         std::sort(used.begin(), used.end());
         used.erase(std::unique(used.begin(), used.end()), used.end());
@@ -361,12 +382,14 @@ struct FontSet::Impl {
         }
 
         Raqm rq(raqm_create(), &raqm_destroy);
+        raqm_direction_t direction =
+            style.rightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_DEFAULT;
         if (!rq || !raqm_set_text_utf8(rq.get(), text.data(), text.size()) ||
-            !raqm_set_par_direction(rq.get(), RAQM_DIRECTION_DEFAULT)) {
+            !raqm_set_par_direction(rq.get(), direction)) {
             return line;
         }
-        if (urdu) {
-            raqm_set_language(rq.get(), "ur", 0, text.size());
+        if (!style.language.empty()) {
+            raqm_set_language(rq.get(), style.language.c_str(), 0, text.size());
         }
         for (std::size_t i = 0; i < chars.size();) {
             std::size_t j = i;
@@ -399,8 +422,8 @@ struct FontSet::Impl {
 
     // Greedy: each line takes as many of the following words as fit.
     void wrapParagraph(std::vector<TextLine>& out, std::string_view text, std::uint32_t offset,
-                       int pixelSize, float wrapWidth, bool urdu) {
-        TextLine whole = shape(text, offset, pixelSize, urdu);
+                       int pixelSize, float wrapWidth, const ParagraphStyle& style) {
+        TextLine whole = shape(text, offset, pixelSize, style);
         if (wrapWidth <= 0 || whole.width <= wrapWidth) {
             out.push_back(std::move(whole));
             return;
@@ -417,7 +440,7 @@ struct FontSet::Impl {
         while (start < text.size()) {
             std::size_t end = wordEnd(start);
             TextLine fitted =
-                shape(text.substr(start, end - start), offset + start, pixelSize, urdu);
+                shape(text.substr(start, end - start), offset + start, pixelSize, style);
             while (end < text.size()) {
                 std::size_t next = skipSpaces(end);
                 if (next >= text.size()) {
@@ -425,7 +448,7 @@ struct FontSet::Impl {
                 }
                 std::size_t nextEnd = wordEnd(next);
                 TextLine longer =
-                    shape(text.substr(start, nextEnd - start), offset + start, pixelSize, urdu);
+                    shape(text.substr(start, nextEnd - start), offset + start, pixelSize, style);
                 if (longer.width > wrapWidth) {
                     break;
                 }
@@ -488,7 +511,7 @@ std::string FontSet::familyName(int face) const {
 }
 
 TextLayout FontSet::layout(std::string_view text, int pixelSize, float wrapWidth,
-                           std::string_view language) {
+                           const std::optional<packages::Language>& language) {
     TextLayout out;
     out.pixelSize = std::clamp(pixelSize, 1, maxPixelSize);
     if (impl_->faces.empty()) {
@@ -508,14 +531,8 @@ TextLayout FontSet::layout(std::string_view text, int pixelSize, float wrapWidth
         if (!paragraph.empty() && paragraph.back() == '\r') {
             paragraph.remove_suffix(1);
         }
-        bool urdu = language == "ur";
-        if (language.empty()) {
-            for (const Char& c : decode(paragraph)) {
-                urdu = urdu || isUrduLetter(c.code);
-            }
-        }
         impl_->wrapParagraph(out.lines, paragraph, static_cast<std::uint32_t>(start), out.pixelSize,
-                             wrapWidth, urdu);
+                             wrapWidth, styleFor(paragraph, language));
         if (end == std::string_view::npos) {
             break;
         }

@@ -11,8 +11,11 @@
 // Fonts are the Noto families of Debian's fonts-noto-core, found through fontconfig; a character
 // none of them has is looked up through fontconfig too.
 
+#include "packages/localization/Languages.hpp"
+
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,13 +73,17 @@ public:
 
     // Lays the text out at the pixel size (1 to maxPixelSize). "\n" starts a new line; with a
     // wrap width above 0, lines also break at spaces to fit it (a word longer than the width
-    // stays whole). Each paragraph takes its direction from its first letter; numbers and Latin
-    // words inside right-to-left text keep their own order. Arabic-script text is set in Noto
-    // Nastaliq Urdu (with its taller lines) when the language is "ur", or, with no language
-    // given, when the paragraph has letters only Urdu uses; otherwise in Noto Sans Arabic.
-    // Invalid UTF-8 shows as U+FFFD.
+    // stays whole). Numbers and Latin words inside right-to-left text keep their own order.
+    //
+    // The interface language decides what the letters would only hint at: in a right-to-left
+    // language every paragraph runs right to left, and in Urdu Arabic-script text is set in Noto
+    // Nastaliq Urdu (with its taller lines), in any other language in Noto Sans Arabic. With no
+    // language given, a paragraph takes its direction from its first letter and is set in
+    // Nastaliq when it has letters only Urdu uses. Either way, a character the chosen font lacks
+    // (a Latin word in Urdu text) comes from the first font that has it. Invalid UTF-8 shows as
+    // U+FFFD.
     TextLayout layout(std::string_view text, int pixelSize, float wrapWidth,
-                      std::string_view language = {});
+                      const std::optional<packages::Language>& language = std::nullopt);
 
     GlyphBitmap rasterize(int face, unsigned index, int pixelSize);
 

@@ -46,11 +46,12 @@ TEST(CommandLineTest, OptionsAndTheirDefaults) {
     EXPECT_EQ(defaults.assetDir, PLOWDAY_ASSET_DIR);
     EXPECT_EQ(defaults.width, 1280);
     EXPECT_EQ(defaults.height, 720);
+    EXPECT_FALSE(defaults.showAd);
 
     app::Options o;
     ASSERT_TRUE(parse({"--scene", "1MainMenu", "--frames", "12", "--frame-time", "0.02",
                        "--screenshot", "out.png", "--size", "800x600", "--fullscreen", "--data-dir",
-                       "/tmp/d", "--assets", "/tmp/a"},
+                       "/tmp/d", "--assets", "/tmp/a", "--show-ad", "network-video"},
                       o));
     EXPECT_EQ(o.scene, "1MainMenu");
     EXPECT_EQ(o.frames, 12);
@@ -61,12 +62,14 @@ TEST(CommandLineTest, OptionsAndTheirDefaults) {
     EXPECT_TRUE(o.fullscreen);
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.assetDir, "/tmp/a");
+    EXPECT_EQ(o.showAd, packages::ads::AdKind::NetworkRewardedVideo);
 
     for (const std::vector<std::string>& refused : {
              std::vector<std::string>{"--size", "big"},
              std::vector<std::string>{"--headless", "--screenshot", "a.png"},
              std::vector<std::string>{"--headless", "--fullscreen"},
              std::vector<std::string>{"--frames", "many"},
+             std::vector<std::string>{"--show-ad", "banner"},
          }) {
         app::Options bad;
         EXPECT_FALSE(parse(refused, bad)) << refused[0] << " " << refused[1];

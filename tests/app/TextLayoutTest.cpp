@@ -1,6 +1,7 @@
 #include "app/TextLayout.hpp"
 
 #include "app/TextCache.hpp"
+#include "packages/localization/Languages.hpp"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <vector>
 
 namespace {
+
+const packages::Language& urduLanguage = packages::kLanguages[3];
 
 class TextLayoutTest : public ::testing::Test {
 protected:
@@ -77,12 +80,53 @@ TEST_F(TextLayoutTest, EachScriptGetsItsOwnFont) {
 TEST_F(TextLayoutTest, LanguageChoosesTheArabicScriptFontAndNastaliqLinesAreTaller) {
     std::string text = "القمح";
     app::TextLayout arabic = fonts().layout(text, 30, 0);
-    app::TextLayout urdu = fonts().layout(text, 30, 0, "ur");
+    app::TextLayout urdu = fonts().layout(text, 30, 0, urduLanguage);
     ASSERT_FALSE(urdu.lines[0].glyphs.empty());
     EXPECT_EQ(fonts().familyName(urdu.lines[0].glyphs[0].face), "Noto Nastaliq Urdu");
     EXPECT_EQ(fonts().familyName(arabic.lines[0].glyphs[0].face), "Noto Sans Arabic");
     EXPECT_GT(urdu.height(), arabic.height());
     EXPECT_GT(urdu.height(), fonts().layout("Wheat", 30, 0).height() * 1.5f);
+}
+
+TEST_F(TextLayoutTest, TheInterfaceLanguageSetsDirectionAndUrduWhateverTheLettersSay) {
+    // The game's name, then "farm": Latin first, so its letters alone would run left to right.
+    std::string text = "Plowday مزرعة";
+    constexpr std::uint32_t farm = 8;
+    struct Case {
+        std::optional<packages::Language> language;
+        bool rightToLeft;
+        std::string arabicFamily;
+    };
+    for (const Case& c : {
+             Case{std::nullopt, false, "Noto Sans Arabic"},
+             Case{packages::kLanguages[0], false, "Noto Sans Arabic"},
+             Case{packages::kLanguages[1], false, "Noto Sans Arabic"},
+             Case{packages::kLanguages[2], true, "Noto Sans Arabic"},
+             Case{urduLanguage, true, "Noto Nastaliq Urdu"},
+         }) {
+        SCOPED_TRACE(c.language ? c.language->name : "no language");
+        app::TextLayout laid = fonts().layout(text, 24, 0, c.language);
+        const app::PlacedGlyph* p = glyphAt(laid, 0);
+        const app::PlacedGlyph* arabic = glyphAt(laid, farm);
+        ASSERT_NE(p, nullptr);
+        ASSERT_NE(arabic, nullptr);
+        EXPECT_EQ(p->x > arabic->x, c.rightToLeft);
+        EXPECT_EQ(fonts().familyName(arabic->face), c.arabicFamily);
+        EXPECT_EQ(fonts().familyName(p->face), "Noto Sans") << "Latin keeps its own font";
+    }
+}
+
+TEST_F(TextLayoutTest, CacheLaysTextsOutInTheLanguageItWasGiven) {
+    app::TextCache cache(fonts());
+    std::string text = "Plowday مزرعة";
+    const app::TextLayout& guessed = cache.layout(text, 24, 0);
+    cache.setLanguage(urduLanguage);
+    const app::TextLayout& urdu = cache.layout(text, 24, 0);
+    EXPECT_NE(&urdu, &guessed);
+    EXPECT_GT(glyphAt(urdu, 0)->x, glyphAt(urdu, 8)->x);
+    EXPECT_EQ(fonts().familyName(glyphAt(urdu, 8)->face), "Noto Nastaliq Urdu");
+    cache.setLanguage(std::nullopt);
+    EXPECT_EQ(&cache.layout(text, 24, 0), &guessed);
 }
 
 TEST_F(TextLayoutTest, DevanagariIsShapedNotSetLetterByLetter) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -209,6 +210,44 @@ TEST(WindowTest, SizeOptionSetsTheScreenAndTheCanvasFollows) {
     ASSERT_EQ(shot.height, 360);
     EXPECT_TRUE(panel(pixel(shot, 14, 14))) << "the panel scaled to half: still at the corner";
     EXPECT_GT(pixel(shot, 400, 10).b, 150) << "sky";
+}
+
+TEST(WindowTest, AShownAdCoversTheGameWithItsTitleWatchTimeAndButtons) {
+    struct Case {
+        const char* kind;
+        std::vector<int> buttonCentres; // x, on the buttons' row
+    };
+    for (const Case& c : {Case{"video", {442, 838}}, Case{"interstitial", {640}}}) {
+        SCOPED_TRACE(c.kind);
+        // The SDK fills after a second; the ad shows for two.
+        GameRun run =
+            runGame("--assets '" + fixtures.string() +
+                        "' --scene RenderTest --frames 80 --frame-time 0.02 --show-ad " + c.kind,
+                    std::string("ad-") + c.kind);
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const apptest::Image& shot = run.shot;
+        ASSERT_EQ(shot.width, 1280);
+        ASSERT_EQ(shot.height, 720);
+
+        Pixel sky = pixel(shot, 800, 20);
+        EXPECT_LT(sky.b, 60) << "the sky lies under the dark panel";
+        EXPECT_GT(count(shot, 440, 230, 840, 320, ink), 300) << "the title";
+        auto watched = [](Pixel p) { return p.r > 200 && p.g > 150 && p.b < 100; };
+        // The watch time: just over half a second of two gone.
+        EXPECT_TRUE(watched(pixel(shot, 300, 374)));
+        EXPECT_FALSE(watched(pixel(shot, 900, 374)));
+        EXPECT_FALSE(panel(pixel(shot, 900, 374))) << "the rest of the bar shows";
+
+        int buttons = 0;
+        for (int x = 0; x < shot.width; x += 4) {
+            Pixel p = pixel(shot, x, 480);
+            buttons += p.r + p.g + p.b > 150 ? 1 : 0;
+        }
+        EXPECT_NEAR(buttons, 90 * static_cast<int>(c.buttonCentres.size()), 10);
+        for (int x : c.buttonCentres) {
+            EXPECT_GT(count(shot, x - 170, 470, x + 170, 540, ink), 100) << "a label at " << x;
+        }
+    }
 }
 
 TEST(WindowTest, FailuresEndWithAnErrorAndExitCodeOne) {
