@@ -1,6 +1,7 @@
 #include "engine/storage/SettingsStore.hpp"
 
 #include "engine/core/Log.hpp"
+#include "support/TempFolder.hpp"
 
 #include <atomic>
 #include <climits>
@@ -26,31 +27,14 @@ using engine::SettingsStore;
 
 namespace {
 
-// A fresh folder per test, removed afterwards.
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        static std::atomic<int> counter{0};
-        path = fs::temp_directory_path() /
-               ("plowday-settings-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
+// A fresh folder per test with the store's file in it.
+struct TempDir : testsupport::TempFolder {
+    TempDir() : TempFolder("settings") {}
     fs::path db() const { return path / SettingsStore::kFileName; }
 };
 
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 // Runs SQL on a raw connection (to build files the store did not write).
 void execRaw(const fs::path& file, const std::string& sql) {

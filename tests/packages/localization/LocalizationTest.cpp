@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Statics.hpp"
-#include "packages/localization/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 
 #include <array>
 #include <filesystem>
@@ -13,11 +13,11 @@
 namespace fs = std::filesystem;
 using engine::LogCapture;
 using engine::LogLevel;
-using localizationtest::readBytes;
-using localizationtest::writeBytes;
 using packages::kLanguages;
 using packages::Localization;
 using packages::StringTable;
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 namespace {
 
@@ -42,7 +42,7 @@ protected:
 
     fs::path stored() const { return dir.path / Localization::kFileName; }
 
-    localizationtest::TempFolder dir;
+    testsupport::TempFolder dir;
     LogCapture log;
 };
 

@@ -7,8 +7,8 @@
 #include "engine/ui/RectTransform.hpp"
 #include "packages/localization/Localization.hpp"
 #include "packages/localization/LocalizationAssets.hpp"
-#include "packages/localization/TempFolder.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -74,10 +74,10 @@ protected:
 };
 
 // The test's asset folder: its table and its one scene.
-struct AssetFolder : localizationtest::TempFolder {
+struct AssetFolder : testsupport::TempFolder {
     AssetFolder() {
-        localizationtest::writeBytes(path / "localization" / "strings.yaml", strings);
-        localizationtest::writeBytes(path / "scenes" / "Menu.yaml", menu);
+        testsupport::writeBytes(path / "localization" / "strings.yaml", strings);
+        testsupport::writeBytes(path / "scenes" / "Menu.yaml", menu);
     }
 };
 

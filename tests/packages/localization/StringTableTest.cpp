@@ -6,7 +6,7 @@
 #include "engine/scene/Assets.hpp"
 #include "packages/localization/Localization.hpp"
 #include "packages/localization/LocalizationAssets.hpp"
-#include "packages/localization/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -83,9 +83,9 @@ protected:
 };
 
 TEST_F(TableAssetTest, ABadTableIsLoggedWithItsLineAndEveryTextShowsItsKey) {
-    localizationtest::TempFolder folder;
-    localizationtest::writeBytes(folder.path / "localization" / "strings.yaml",
-                                 "play:\n  en: Play\n  xx: Jouer\n");
+    testsupport::TempFolder folder;
+    testsupport::writeBytes(folder.path / "localization" / "strings.yaml",
+                            "play:\n  en: Play\n  xx: Jouer\n");
     engine::Assets assets(folder.path);
     packages::registerLocalizationAssets(assets);
     EXPECT_TRUE(log.containsSubstring(LogLevel::Error, "strings.yaml:3: unknown key 'xx'"));

@@ -8,17 +8,17 @@
 #include <system_error>
 #include <unistd.h>
 
-namespace localizationtest {
+namespace testsupport {
 
 // A fresh folder per test, removed afterwards.
 struct TempFolder {
     std::filesystem::path path;
 
-    TempFolder() {
+    explicit TempFolder(const std::string& purpose = "test") {
         static std::atomic<int> counter{0};
-        path =
-            std::filesystem::temp_directory_path() /
-            ("plowday-localization-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+        path = std::filesystem::temp_directory_path() /
+               ("plowday-" + purpose + "-" + std::to_string(getpid()) + "-" +
+                std::to_string(counter++));
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
     }
@@ -41,4 +41,4 @@ inline void writeBytes(const std::filesystem::path& file, const std::string& byt
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-} // namespace localizationtest
+} // namespace testsupport
