@@ -12,10 +12,14 @@
 
 namespace engine {
 
+// One walk up the parents, composing local matrices, rather than one walk each for position,
+// rotation and scale: a scene draws thousands of renderers every frame.
 glm::mat4 worldMatrix(const Transform& transform) {
-    return glm::scale(glm::translate(glm::mat4(1), transform.position()) *
-                          glm::mat4_cast(transform.rotation()),
-                      transform.lossyScale());
+    glm::mat4 local = glm::scale(glm::translate(glm::mat4(1), transform.localPosition()) *
+                                     glm::mat4_cast(transform.localRotation()),
+                                 transform.localScale());
+    const Transform* parent = transform.parent();
+    return parent ? worldMatrix(*parent) * local : local;
 }
 
 RenderList buildRenderList() {
