@@ -3,6 +3,7 @@
 #include "engine/core/TypeBuilder.hpp"
 #include "game/frontend/AAA.hpp"
 #include "game/frontend/moveToMenu.hpp"
+#include "game/level/fieldwork/FieldworkTypes.hpp"
 #include "game/level/shared/ButtonClick.hpp"
 #include "game/level/shared/Keys.hpp"
 #include "game/level/shared/Tags.hpp"
@@ -32,6 +33,7 @@ void registerGameTypes() {
     engine::registerType<AAA, engine::Behaviour>("AAA");
     engine::registerType<moveToMenu, engine::Behaviour>("moveToMenu");
     registerServiceTypes();
+    registerFieldworkTypes();
 }
 
 } // namespace game
