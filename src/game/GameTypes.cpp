@@ -4,6 +4,7 @@
 #include "game/frontend/AAA.hpp"
 #include "game/frontend/moveToMenu.hpp"
 #include "game/level/fieldwork/FieldworkTypes.hpp"
+#include "game/level/rigs/RigTypes.hpp"
 #include "game/level/shared/ButtonClick.hpp"
 #include "game/level/shared/Keys.hpp"
 #include "game/level/shared/Tags.hpp"
@@ -34,6 +35,7 @@ void registerGameTypes() {
     engine::registerType<moveToMenu, engine::Behaviour>("moveToMenu");
     registerServiceTypes();
     registerFieldworkTypes();
+    registerRigTypes();
 }
 
 } // namespace game

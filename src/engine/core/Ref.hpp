@@ -46,7 +46,10 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target) : anchor_(target ? target->anchor() : nullptr), ptr_(target) {}
+    // Through the base: a component may have a field of its own called anchor.
+    Ref(T* target)
+        : anchor_(target ? static_cast<const EngineObject*>(target)->anchor() : nullptr),
+          ptr_(target) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)

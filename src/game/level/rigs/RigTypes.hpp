@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+// Registers the level-rig behaviours and points the vehicle controller's model hook at
+// tractorSelection::witchCar.
+void registerRigTypes();
+
+} // namespace game
