@@ -4,6 +4,7 @@
 #include "game/frontend/AAA.hpp"
 #include "game/frontend/moveToMenu.hpp"
 #include "game/level/fieldwork/FieldworkTypes.hpp"
+#include "game/level/play/PlayTypes.hpp"
 #include "game/level/rigs/RigTypes.hpp"
 #include "game/level/shared/ButtonClick.hpp"
 #include "game/level/shared/Keys.hpp"
@@ -36,6 +37,7 @@ void registerGameTypes() {
     registerServiceTypes();
     registerFieldworkTypes();
     registerRigTypes();
+    registerPlayTypes();
 }
 
 } // namespace game
