@@ -5,6 +5,7 @@
 #include "game/frontend/moveToMenu.hpp"
 #include "game/level/fieldwork/FieldworkTypes.hpp"
 #include "game/level/play/PlayTypes.hpp"
+#include "game/level/rigs/IntroTypes.hpp"
 #include "game/level/rigs/RigTypes.hpp"
 #include "game/level/shared/ButtonClick.hpp"
 #include "game/level/shared/Keys.hpp"
@@ -38,6 +39,7 @@ void registerGameTypes() {
     registerFieldworkTypes();
     registerRigTypes();
     registerPlayTypes();
+    registerIntroTypes();
 }
 
 } // namespace game
