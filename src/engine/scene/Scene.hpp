@@ -27,6 +27,17 @@ public:
     std::size_t rootCount() const { return roots_.size(); }
     // Every object of the scene, parents before children, in child order.
     void forEachObject(const std::function<void(GameObject&)>& visit) const;
+    // The first component of class T in the scene, on hidden objects too.
+    template <class T>
+    T* findComponent() const {
+        T* found = nullptr;
+        forEachObject([&](GameObject& o) {
+            if (!found) {
+                found = o.getComponent<T>();
+            }
+        });
+        return found;
+    }
 
 private:
     friend class GameObject;

@@ -38,18 +38,6 @@ bool endsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-// The first component of class T in a scene, hidden objects included.
-template <class T>
-T* findInScene(const engine::Scene& scene) {
-    T* found = nullptr;
-    scene.forEachObject([&](engine::GameObject& o) {
-        if (!found) {
-            found = o.getComponent<T>();
-        }
-    });
-    return found;
-}
-
 // Wheel rays see every solid collider except the vehicle's own body; triggers are passed through.
 class GroundRays : public btVehicleRaycaster {
 public:
@@ -239,11 +227,11 @@ void Vehicle::bindSceneControls() {
     if (!scene) {
         return;
     }
-    if (auto* controls = findInScene<DrivingControls>(*scene)) {
+    if (auto* controls = scene->findComponent<DrivingControls>()) {
         controls->bind(*this);
         controls_ = controls;
     }
-    if (auto* dashboard = findInScene<Dashboard>(*scene)) {
+    if (auto* dashboard = scene->findComponent<Dashboard>()) {
         dashboard->bind(this);
     }
 }

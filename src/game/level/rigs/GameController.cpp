@@ -101,15 +101,8 @@ void GameController::activeTractorCultivator() {
         return;
     }
     // The dashboard may sit under the driving UI, so hidden objects count.
-    packages::vehicle::Dashboard* dashboard = nullptr;
-    if (const engine::Scene* scene = gameObject().scene()) {
-        scene->forEachObject([&](engine::GameObject& o) {
-            if (!dashboard) {
-                dashboard = o.getComponent<packages::vehicle::Dashboard>();
-            }
-        });
-    }
-    if (dashboard) {
+    const engine::Scene* scene = gameObject().scene();
+    if (auto* dashboard = scene ? scene->findComponent<packages::vehicle::Dashboard>() : nullptr) {
         dashboard->bind(vehicle);
     }
 }
