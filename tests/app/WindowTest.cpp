@@ -200,6 +200,24 @@ TEST_F(RenderSceneTest, TextsOfEveryLanguageShowInTheirBoxes) {
     EXPECT_EQ(count(shot_, 560, 110, 760, 190, ink), 0) << "no text outside its box";
 }
 
+// The cultivation level after the intro has handed over the tractor: the farm under its sky,
+// the HUD, the driving controls and the first mission dialog.
+TEST(WindowTest, CultivationLevelShowsTheFarmAndTheFirstDialogAfterTheIntro) {
+    GameRun run = runGame("--scene 6 --frames 840 --frame-time 0.0166667", "level2-handover");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+    const apptest::Image& shot = run.shot;
+    ASSERT_FALSE(shot.empty());
+
+    auto sky = [](Pixel p) { return p.b > p.r + 40 && p.b > 150; };
+    EXPECT_GT(count(shot, 300, 0, 980, 120, sky), 30000) << "sky above the farm";
+    auto dialog = [](Pixel p) { return p.r < 70 && p.g < 70 && p.b < 70; };
+    EXPECT_GT(count(shot, 310, 220, 970, 500, dialog), 80000) << "the first dialog's panel";
+    EXPECT_GT(count(shot, 310, 260, 970, 360, ink), 1500) << "the dialog's message";
+    auto gas = [](Pixel p) { return p.g > 140 && p.r < 90 && p.b < 110; };
+    EXPECT_GT(count(shot, 920, 540, 1030, 700, gas), 10000) << "the gas pedal";
+}
+
 TEST(WindowTest, SizeOptionSetsTheScreenAndTheCanvasFollows) {
     GameRun run = runGame("--assets '" + fixtures.string() +
                               "' --scene 0 --size 640x360 --frames 2 --frame-time 0.02",
