@@ -4,6 +4,10 @@
 #include "game/frontend/AAA.hpp"
 #include "game/frontend/moveToMenu.hpp"
 #include "game/level/fieldwork/FieldworkTypes.hpp"
+#include "game/level/fieldwork/GuideTypes.hpp"
+#include "game/level/fieldwork/ImplementTypes.hpp"
+#include "game/level/fieldwork/LandTypes.hpp"
+#include "game/level/play/LevelEndTypes.hpp"
 #include "game/level/play/PlayTypes.hpp"
 #include "game/level/rigs/IntroTypes.hpp"
 #include "game/level/rigs/RigTypes.hpp"
@@ -40,6 +44,10 @@ void registerGameTypes() {
     registerRigTypes();
     registerPlayTypes();
     registerIntroTypes();
+    registerImplementTypes();
+    registerLandTypes();
+    registerGuideTypes();
+    registerLevelEndTypes();
 }
 
 } // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the guidance-arrow behaviours with the reflection registry.
+void registerGuideTypes();
+
+} // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the field-work behaviours with the reflection registry.
+void registerLandTypes();
+
+} // namespace game

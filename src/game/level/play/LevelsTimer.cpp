@@ -1,0 +1,152 @@
+#include "game/level/play/LevelsTimer.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Format.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "game/level/play/GamePlayUI.hpp"
+#include "game/level/rigs/GameController.hpp"
+#include "game/level/shared/Keys.hpp"
+#include "game/level/shared/Scenes.hpp"
+#include "game/level/shared/Sound.hpp"
+#include "game/services/ZervaSdk.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+namespace {
+
+using Self = LevelsTimer;
+
+bool isCornPickingLevel() {
+    engine::Engine& e = engine::Engine::current();
+    return scenes::isHarvesterScene(e.scenes().activeSceneName()) &&
+           e.settings().getString(keys::crop) == values::corn;
+}
+
+void show(const engine::Ref<engine::GameObject>& object, std::string_view name, bool active) {
+    if (engine::GameObject* o = object.get()) {
+        o->setActive(active);
+    } else {
+        engine::log::error("LevelsTimer: " + std::string(name) +
+                           " names no object; it is left out.");
+    }
+}
+
+void drivingUI(bool active) {
+    if (GameController* controller = GameController::instance.get()) {
+        if (active) {
+            controller->ActivateUI();
+        } else {
+            controller->deActivateUI();
+        }
+    } else {
+        engine::log::error("LevelsTimer: no GameController in the level; the driving UI stays "
+                           "as it is.");
+    }
+}
+
+GamePlayUI* hud() {
+    GamePlayUI* ui = GamePlayUI::instance.get();
+    if (!ui) {
+        engine::log::error("LevelsTimer: no GamePlayUI in the level; the level cannot end.");
+    }
+    return ui;
+}
+
+} // namespace
+
+void LevelsTimer::reflect(engine::TypeBuilder<LevelsTimer>& t) {
+    t.field("levelTime", &Self::levelTime)
+        .field("timeText", &Self::timeText)
+        .field("once", &Self::once)
+        .field("isCornPicked", &Self::isCornPicked)
+        .field("rewardedVideoDlg", &Self::rewardedVideoDlg)
+        .field("noVideoDlg", &Self::noVideoDlg)
+        .method("timeReward", &Self::timeReward)
+        .method("GrantTimeReward", &Self::GrantTimeReward)
+        .method("rewardedVideoClose", &Self::rewardedVideoClose)
+        .method("noVideoDlgFtn", &Self::noVideoDlgFtn)
+        .method("makeItFalse", &Self::makeItFalse)
+        .method("levelCompCornPick", &Self::levelCompCornPick);
+}
+
+void LevelsTimer::start() {
+    instance = this;
+    once = true;
+    isCornPicked = true;
+    if (isCornPickingLevel()) {
+        levelTime = cornPickingTime;
+    }
+    if (!timeText) {
+        engine::log::error("LevelsTimer: timeText names no text; the countdown is not shown.");
+    }
+}
+
+void LevelsTimer::update() {
+    if (levelTime > runOutTime) {
+        levelTime -= engine::Engine::current().time().deltaTime();
+        if (engine::ui::Text* text = timeText.get()) {
+            text->text = engine::format::countdown(levelTime);
+        }
+        return;
+    }
+    levelTime = runOutTime;
+    if (once && isCornPicked) {
+        runOut();
+    }
+}
+
+void LevelsTimer::runOut() {
+    if (isCornPickingLevel()) {
+        levelCompCornPick();
+        isCornPicked = false;
+    } else {
+        sound::pause();
+        show(rewardedVideoDlg, "rewardedVideoDlg", true);
+        drivingUI(false);
+    }
+    once = false;
+}
+
+void LevelsTimer::timeReward() {
+    ZervaSdk::ShowVideoAd(rewardAction(*this, &Self::GrantTimeReward));
+}
+
+void LevelsTimer::GrantTimeReward() {
+    show(rewardedVideoDlg, "rewardedVideoDlg", false);
+    engine::Engine::current().time().setTimeScale(1);
+    levelTime = rewardTime;
+    once = true;
+    drivingUI(true);
+    sound::restore();
+}
+
+void LevelsTimer::rewardedVideoClose() {
+    show(rewardedVideoDlg, "rewardedVideoDlg", false);
+    drivingUI(true);
+    if (GamePlayUI* ui = hud()) {
+        ui->LevelFailFtn();
+    }
+}
+
+void LevelsTimer::noVideoDlgFtn() {
+    show(noVideoDlg, "noVideoDlg", true);
+    invoke("makeItFalse", noVideoNoticeTime);
+}
+
+void LevelsTimer::makeItFalse() {
+    show(noVideoDlg, "noVideoDlg", false);
+}
+
+void LevelsTimer::levelCompCornPick() {
+    sound::pause();
+    if (GamePlayUI* ui = hud()) {
+        ui->LevelCompleteFtn();
+    }
+}
+
+} // namespace game
