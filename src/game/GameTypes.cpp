@@ -29,11 +29,7 @@ void registerGameTypes() {
     // The vehicle controller reads the player's crop and clicks through the game.
     auto& hooks = packages::vehicle::hooks();
     hooks.crop = packages::vehicle::storedString(std::string(keys::crop));
-    hooks.click = [] {
-        if (ButtonClick::instance) {
-            ButtonClick::instance->ClickSoundPlay();
-        }
-    };
+    hooks.click = [] { ButtonClick::playClick(); };
 
     engine::registerType<ButtonClick, engine::Behaviour>("ButtonClick");
     engine::registerType<fadeInOut, engine::Behaviour>("fadeInOut");

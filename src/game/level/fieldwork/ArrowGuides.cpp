@@ -1,18 +1,6 @@
 #include "game/level/fieldwork/ArrowGuides.hpp"
 
-#include "engine/core/Log.hpp"
-
 namespace game {
-
-void guides::setGroup(std::string_view guide, std::string_view field, engine::GameObject* group,
-                      bool shown) {
-    if (group) {
-        group->setActive(shown);
-    } else {
-        engine::log::error(std::string(guide) + ": " + std::string(field) +
-                           " names no object; it is left out.");
-    }
-}
 
 const std::array<ArrowGuide::Entry, 4> ArrowGuide::groups{{
     {"attachArrows", &ArrowGuide::attachArrows},

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/Statics.hpp"
 #include "engine/core/TypeBuilder.hpp"
+#include "game/level/shared/SceneObjects.hpp"
 
 #include <array>
 #include <string>
@@ -12,14 +13,6 @@
 #include <utility>
 
 namespace game {
-
-namespace guides {
-
-// One arrow group's visibility; an unset group is logged and left out.
-void setGroup(std::string_view guide, std::string_view field, engine::GameObject* group,
-              bool shown);
-
-} // namespace guides
 
 // The guidance-arrow family. A guide holds one arrow group (an object with its arrows below it)
 // per stage of its mission, listed in Guide::groups; each scene-wired handler shows its stage's
@@ -35,7 +28,7 @@ protected:
     // Sets every group in one pass, whatever each showed before.
     void showOnly(Group shown) {
         for (const auto& [name, group] : Guide::groups) {
-            guides::setGroup(Guide::className, name, (self().*group).get(), group == shown);
+            setShown(self().*group, Guide::className, name, group == shown);
         }
     }
 

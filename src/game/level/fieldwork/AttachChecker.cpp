@@ -2,15 +2,15 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/physics/Collider.hpp"
 #include "game/level/shared/ButtonClick.hpp"
+#include "game/level/shared/SceneObjects.hpp"
 #include "game/level/shared/Tags.hpp"
 #include "game/level/shared/fadeInOut.hpp"
 #include "packages/vehicle/Vehicle.hpp"
 
 #include <array>
-#include <string>
+#include <string_view>
 
 namespace game {
 
@@ -33,25 +33,7 @@ constexpr std::array attaches{
     Attach{tags::attachCart, "changingHorseWithCartHorse"},
 };
 
-void missing(std::string_view what) {
-    engine::log::error("AttachChecker: no " + std::string(what) + "; that step is left out.");
-}
-
-void fade(void (fadeInOut::*step)()) {
-    if (fadeInOut::instance) {
-        (fadeInOut::instance.get()->*step)();
-    } else {
-        missing("fadeInOut");
-    }
-}
-
-void control(void (GameController::*operation)()) {
-    if (GameController::instance) {
-        (GameController::instance.get()->*operation)();
-    } else {
-        missing("GameController");
-    }
-}
+constexpr std::string_view owner = "AttachChecker";
 
 } // namespace
 
@@ -68,15 +50,6 @@ void AttachChecker::reflect(engine::TypeBuilder<AttachChecker>& t) {
         .method("gotitGotoLandBtnftn", &Self::gotitGotoLandBtnftn);
 }
 
-void AttachChecker::show(const engine::Ref<engine::GameObject>& object, std::string_view name,
-                         bool shown) {
-    if (object) {
-        object->setActive(shown);
-    } else {
-        missing(name);
-    }
-}
-
 void AttachChecker::onTriggerEnter(engine::Collider& other) {
     engine::GameObject& met = other.gameObject();
     const Attach* attach = nullptr;
@@ -90,24 +63,24 @@ void AttachChecker::onTriggerEnter(engine::Collider& other) {
         return;
     }
     packages::vehicle::freezeCurrent();
-    fade(&fadeInOut::FadeOut);
+    callPartner(fadeInOut::instance, &fadeInOut::FadeOut, owner, "fadeInOut");
     tempObject = &met.root();
-    control(&GameController::deActivateUI);
+    callPartner(GameController::instance, &GameController::deActivateUI, owner, "GameController");
     invoke(attach->swap, swapDelay);
     if (attach->tag == tags::attachCart) {
         if (engine::GameObject* col = engine::Engine::current().findWithTag(tags::attachCol)) {
             col->setActive(false);
         } else {
-            missing("active object tagged \"attachCol\"");
+            reportMissing(owner, "active object tagged \"attachCol\"");
         }
     }
 }
 
 void AttachChecker::swap(Operation hide, Operation activate) {
-    show(tempObject, "tempObject", false);
-    control(hide);
-    control(activate);
-    fade(&fadeInOut::FadeIn);
+    setShown(tempObject, owner, "tempObject", false);
+    callPartner(GameController::instance, hide, owner, "GameController");
+    callPartner(GameController::instance, activate, owner, "GameController");
+    callPartner(fadeInOut::instance, &fadeInOut::FadeIn, owner, "fadeInOut");
     invoke("instPanel", panelDelay);
 }
 
@@ -137,16 +110,14 @@ void AttachChecker::changingHorseWithCartHorse() {
 }
 
 void AttachChecker::instPanel() {
-    show(gotoLandInst, "gotoLandInst", true);
+    setShown(gotoLandInst, owner, "gotoLandInst", true);
     packages::vehicle::freezeCurrent();
 }
 
 void AttachChecker::gotitGotoLandBtnftn() {
     packages::vehicle::releaseCurrent();
-    show(gotoLandInst, "gotoLandInst", false);
-    if (ButtonClick::instance) {
-        ButtonClick::instance->ClickSoundPlay();
-    }
+    setShown(gotoLandInst, owner, "gotoLandInst", false);
+    ButtonClick::playClick();
 }
 
 } // namespace game

@@ -5,8 +5,6 @@
 #include "engine/core/TypeBuilder.hpp"
 #include "game/level/rigs/GameController.hpp"
 
-#include <string_view>
-
 namespace game {
 
 // On the vehicle that drives into the parked implements (the plain tractor or the horse). Meeting
@@ -44,7 +42,6 @@ private:
     void changingTractorWithWater();
     void changingHorseWithCartHorse();
     void swap(Operation hide, Operation activate);
-    void show(const engine::Ref<engine::GameObject>& object, std::string_view name, bool shown);
 };
 
 } // namespace game

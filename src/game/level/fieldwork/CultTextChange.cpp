@@ -1,8 +1,7 @@
 #include "game/level/fieldwork/CultTextChange.hpp"
 
-#include "engine/core/Engine.hpp"
-#include "engine/core/GameObject.hpp"
-#include "engine/core/Log.hpp"
+#include "game/level/fieldwork/instCFields.hpp"
+#include "game/level/shared/SceneObjects.hpp"
 #include "game/level/shared/Tags.hpp"
 
 namespace game {
@@ -13,18 +12,9 @@ void CultTextChange::reflect(engine::TypeBuilder<CultTextChange>& t) {
 }
 
 void CultTextChange::ChangeTexture() {
-    if (wholeCultLand) {
-        wholeCultLand->setActive(true);
-    } else {
-        engine::log::error("CultTextChange: wholeCultLand names no object; the patches are "
-                           "removed without it.");
-    }
-    auto& engine = engine::Engine::current();
-    CultClone.clear();
-    for (engine::GameObject* patch : engine.findGameObjectsWithTag(tags::cultFields)) {
-        CultClone.emplace_back(patch);
-        engine.destroy(*patch);
-    }
+    setShown(wholeCultLand, "CultTextChange", "wholeCultLand", true,
+             "the patches are removed without it");
+    removePatches(tags::cultFields, CultClone);
 }
 
 } // namespace game

@@ -2,10 +2,10 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Log.hpp"
 #include "game/level/fieldwork/detachChecker.hpp"
+#include "game/level/shared/SceneObjects.hpp"
 
-#include <string>
+#include <string_view>
 
 namespace game {
 
@@ -13,9 +13,7 @@ namespace {
 
 using Self = CultvtrMove;
 
-void missing(std::string_view what) {
-    engine::log::error("CultvtrMove: no " + std::string(what) + "; that step is left out.");
-}
+constexpr std::string_view owner = "CultvtrMove";
 
 } // namespace
 
@@ -28,26 +26,16 @@ void CultvtrMove::reflect(engine::TypeBuilder<CultvtrMove>& t) {
         .method("moveCultvtr", &Self::moveCultvtr);
 }
 
-void CultvtrMove::show(const engine::Ref<engine::GameObject>& object, std::string_view name,
-                       bool shown) {
-    if (object) {
-        object->setActive(shown);
-    } else {
-        missing(name);
-    }
-}
-
 // Reported once here rather than every frame in update.
 void CultvtrMove::awake() {
     if (!levelCompTrig) {
-        engine::log::error("CultvtrMove: no levelCompTrig; the cultivator buttons stay up at the "
-                           "finish.");
+        reportUnset(owner, "levelCompTrig", "the cultivator buttons stay up at the finish");
     }
 }
 
 void CultvtrMove::onEnable() {
     cultvtr = transform().localEulerAngles();
-    show(cultvatorDownBtn, "cultvatorDownBtn", true);
+    setShown(cultvatorDownBtn, owner, "cultvatorDownBtn", true);
 }
 
 void CultvtrMove::update() {
@@ -69,15 +57,15 @@ void CultvtrMove::moveCultvtr(float angle) {
     rotationAngle = angle;
     // Without a lower button the press counts as a raise, which never lets field work count.
     if (cultvatorDownBtn && cultvatorDownBtn->activeSelf()) {
-        show(cultvatorUpBtn, "cultvatorUpBtn", true);
+        setShown(cultvatorUpBtn, owner, "cultvatorUpBtn", true);
         cultvatorDownBtn->setActive(false);
         if (detachChecker::instance && detachChecker::instance->isDetaching) {
             detachChecker::instance->detachBtnActv();
         }
         return;
     }
-    show(cultvatorUpBtn, "cultvatorUpBtn", false);
-    show(cultvatorDownBtn, "cultvatorDownBtn", true);
+    setShown(cultvatorUpBtn, owner, "cultvatorUpBtn", false);
+    setShown(cultvatorDownBtn, owner, "cultvatorDownBtn", true);
     isCultvtDown = false;
 }
 

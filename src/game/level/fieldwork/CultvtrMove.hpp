@@ -6,8 +6,6 @@
 #include "engine/core/Statics.hpp"
 #include "engine/core/TypeBuilder.hpp"
 
-#include <string_view>
-
 namespace game {
 
 // On the cultivator of the tractor-with-cultivator rig: the two cultivator buttons swing it about
@@ -42,9 +40,6 @@ protected:
     void awake() override;
     void onEnable() override;
     void update() override;
-
-private:
-    void show(const engine::Ref<engine::GameObject>& object, std::string_view name, bool shown);
 };
 
 } // namespace game

@@ -15,6 +15,7 @@
 #include "game/level/rigs/GameController.hpp"
 #include "game/level/shared/ButtonClick.hpp"
 #include "game/level/shared/Keys.hpp"
+#include "game/level/shared/SceneObjects.hpp"
 #include "game/level/shared/Scenes.hpp"
 #include "game/level/shared/Tags.hpp"
 #include "game/level/shared/fadeInOut.hpp"
@@ -39,34 +40,7 @@ engine::SettingsStore& store() {
     return engine::Engine::current().settings();
 }
 
-void missing(std::string_view what) {
-    engine::log::error("LandChecker: no " + std::string(what) + "; that step is left out.");
-}
-
-void setShown(const engine::Ref<engine::GameObject>& object, std::string_view name, bool shown) {
-    if (object) {
-        object->setActive(shown);
-    } else {
-        engine::log::error("LandChecker: " + std::string(name) +
-                           " names no object; it is left out.");
-    }
-}
-
-void fade(void (fadeInOut::*step)()) {
-    if (fadeInOut::instance) {
-        (fadeInOut::instance.get()->*step)();
-    } else {
-        missing("fadeInOut");
-    }
-}
-
-void drivingUI(void (GameController::*step)()) {
-    if (GameController::instance) {
-        (GameController::instance.get()->*step)();
-    } else {
-        missing("GameController");
-    }
-}
+constexpr std::string_view owner = "LandChecker";
 
 float currentSpeed() {
     const packages::vehicle::Vehicle* vehicle = packages::vehicle::current();
@@ -75,13 +49,12 @@ float currentSpeed() {
 
 // Switches only an effect that is there and not yet as asked.
 template <class E>
-void switchEffect(const engine::StaticRef<E>& effect, engine::Ref<engine::GameObject> E::*object,
-                  void (E::*on)(), void (E::*off)(), bool shown) {
-    E* e = effect.get();
+void switchEffect(void (E::*on)(), void (E::*off)(), bool shown) {
+    E* e = E::instance.get();
     if (!e) {
         return;
     }
-    const engine::GameObject* target = (e->*object).get();
+    const engine::GameObject* target = e->landObject();
     if (target && target->activeSelf() != shown) {
         (e->*(shown ? on : off))();
     }
@@ -92,16 +65,13 @@ void setEffect(Effect effect, bool shown) {
     case Effect::None:
         break;
     case Effect::Spray:
-        switchEffect(sprayEffect::instance, &sprayEffect::sprayLand, &sprayEffect::landSprayActive,
-                     &sprayEffect::landSprayDeactive, shown);
+        switchEffect(&sprayEffect::landSprayActive, &sprayEffect::landSprayDeactive, shown);
         break;
     case Effect::Seed:
-        switchEffect(seedEffect::instance, &seedEffect::seedLand, &seedEffect::landSeedActive,
-                     &seedEffect::landSeedDeactive, shown);
+        switchEffect(&seedEffect::landSeedActive, &seedEffect::landSeedDeactive, shown);
         break;
     case Effect::Water:
-        switchEffect(waterEffect::instance, &waterEffect::waterLand, &waterEffect::landWaterActive,
-                     &waterEffect::landWaterDeactive, shown);
+        switchEffect(&waterEffect::landWaterActive, &waterEffect::landWaterDeactive, shown);
         break;
     }
 }
@@ -151,18 +121,18 @@ void LandChecker::reflect(engine::TypeBuilder<LandChecker>& t) {
 }
 
 void LandChecker::start() {
-    setShown(ProgressImg, "ProgressImg", false);
+    setShown(ProgressImg, owner, "ProgressImg", false);
     cultLand = 0;
     goBackToGarage = false;
     iscultivating = true;
     if (!ShowCult) {
-        engine::log::error("LandChecker: ShowCult names no object; the field shows no progress.");
+        reportUnset(owner, "ShowCult", "the field shows no progress");
     }
     auto& engine = engine::Engine::current();
     // The corn-picking level shows its progress from the start.
     if (engine.settings().getString(keys::crop) == values::corn &&
         scenes::isHarvesterScene(engine.scenes().activeSceneName())) {
-        setShown(ShowCult, "ShowCult", true);
+        setShown(ShowCult, owner, "ShowCult", true);
     }
 }
 
@@ -219,12 +189,9 @@ void LandChecker::patchStep(float delay, float speed) {
     if (!iscultivating) {
         return;
     }
-    if (instCFields* spawner = instCFields::instance.get()) {
-        spawner->intsCFieldsFTn();
-    } else {
-        // Still throttled below, so this is said once per patch that is missing.
-        missing("instCFields to lay the worked ground");
-    }
+    // Still throttled below, so a missing spawner is said once per patch.
+    callPartner(instCFields::instance, &instCFields::intsCFieldsFTn, owner,
+                "instCFields to lay the worked ground");
     invoke("cultivateDelay", delay / speed);
     iscultivating = false;
 }
@@ -235,7 +202,7 @@ void LandChecker::showProgress() {
         text->text = engine::format::percent(cultLand);
     } else if (!progressTextReported_) {
         progressTextReported_ = true;
-        engine::log::error("LandChecker: ShowCult has no Text; the progress is not shown.");
+        reportMissing(owner, "Text on ShowCult", "the progress is not shown");
     }
 }
 
@@ -243,8 +210,8 @@ void LandChecker::complete(std::string_view method) {
     if (goBackToGarage) {
         return;
     }
-    fade(&fadeInOut::FadeOut);
-    drivingUI(&GameController::deActivateUI);
+    callPartner(fadeInOut::instance, &fadeInOut::FadeOut, owner, "fadeInOut");
+    callPartner(GameController::instance, &GameController::deActivateUI, owner, "GameController");
     invoke(method, panelDelay);
     packages::vehicle::freezeCurrent();
     goBackToGarage = true;
@@ -255,38 +222,36 @@ void LandChecker::cultivateDelay() {
 }
 
 void LandChecker::instPanel() {
-    fade(&fadeInOut::FadeIn);
-    setShown(comeBackInstPanel, "comeBackInstPanel", true);
-    drivingUI(&GameController::ActivateUI);
+    callPartner(fadeInOut::instance, &fadeInOut::FadeIn, owner, "fadeInOut");
+    setShown(comeBackInstPanel, owner, "comeBackInstPanel", true);
+    callPartner(GameController::instance, &GameController::ActivateUI, owner, "GameController");
     if (tempBags) {
         tempBags->setActive(true);
     }
 }
 
 void LandChecker::comeBackGotItBtnFtn() {
-    setShown(comeBackInstPanel, "comeBackInstPanel", false);
-    setShown(DetachTrig, "DetachTrig", true);
-    setShown(LandTrig, "LandTrig", false);
+    setShown(comeBackInstPanel, owner, "comeBackInstPanel", false);
+    setShown(DetachTrig, owner, "DetachTrig", true);
+    setShown(LandTrig, owner, "LandTrig", false);
     packages::vehicle::releaseCurrent();
-    if (ButtonClick::instance) {
-        ButtonClick::instance->ClickSoundPlay();
-    }
+    ButtonClick::playClick();
 }
 
 void LandChecker::activeBuyDlg() {
-    fade(&fadeInOut::FadeIn);
-    setShown(BuyFuel, "BuyFuel", true);
-    drivingUI(&GameController::ActivateUI);
+    callPartner(fadeInOut::instance, &fadeInOut::FadeIn, owner, "fadeInOut");
+    setShown(BuyFuel, owner, "BuyFuel", true);
+    callPartner(GameController::instance, &GameController::ActivateUI, owner, "GameController");
 }
 
 void LandChecker::purSeedFtn() {
     int cash = store().getInt(keys::cash);
     if (cash < seedPrice) {
-        setShown(NoCashWatchVideo, "NoCashWatchVideo", true);
+        setShown(NoCashWatchVideo, owner, "NoCashWatchVideo", true);
         return;
     }
     store().setInt(keys::cash, cash - seedPrice);
-    setShown(BuyFuel, "BuyFuel", false);
+    setShown(BuyFuel, owner, "BuyFuel", false);
     instPanel();
 }
 
@@ -300,22 +265,19 @@ void LandChecker::watchto() {
     store().setInt(keys::cash,
                    static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max())));
     engine::log::info("你获得500金币");
-    setShown(NoCashWatchVideo, "NoCashWatchVideo", false);
+    setShown(NoCashWatchVideo, owner, "NoCashWatchVideo", false);
 }
 
 void LandChecker::noCash() {
-    setShown(noCashNew, "noCashNew", true);
+    setShown(noCashNew, owner, "noCashNew", true);
     invoke("CloseNoCash", noCashDelay);
 }
 
 void LandChecker::CloseNoCash() {
-    setShown(noCashNew, "noCashNew", false);
-    setShown(BuyFuel, "BuyFuel", false);
-    if (GamePlayUI::instance) {
-        GamePlayUI::instance->LevelFailFtn();
-    } else {
-        missing("GamePlayUI to fail the level");
-    }
+    setShown(noCashNew, owner, "noCashNew", false);
+    setShown(BuyFuel, owner, "BuyFuel", false);
+    callPartner(GamePlayUI::instance, &GamePlayUI::LevelFailFtn, owner,
+                "GamePlayUI to fail the level");
 }
 
 } // namespace game

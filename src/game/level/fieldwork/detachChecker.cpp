@@ -1,17 +1,17 @@
 #include "game/level/fieldwork/detachChecker.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/physics/Collider.hpp"
 #include "game/level/fieldwork/CultvtrMove.hpp"
 #include "game/level/rigs/backBodyDetach.hpp"
 #include "game/level/shared/ButtonClick.hpp"
+#include "game/level/shared/SceneObjects.hpp"
 #include "game/level/shared/Tags.hpp"
 #include "packages/vehicle/Vehicle.hpp"
 
 #include <algorithm>
 #include <array>
-#include <string>
+#include <string_view>
 
 namespace game {
 
@@ -27,15 +27,7 @@ constexpr std::array detachingTags{tags::landSprayer,  tags::landSeedDrill, tags
 // The angles the dropped cultivator rests at, in the world.
 const engine::Vec3 droppedRotation{0, 40, 0};
 
-void missing(std::string_view what) {
-    engine::log::error("detachChecker: no " + std::string(what) + "; that step is left out.");
-}
-
-void click() {
-    if (ButtonClick::instance) {
-        ButtonClick::instance->ClickSoundPlay();
-    }
-}
+constexpr std::string_view owner = "detachChecker";
 
 } // namespace
 
@@ -60,15 +52,6 @@ void detachChecker::reflect(engine::TypeBuilder<detachChecker>& t) {
         .method("gotItGarageBtnFtn", &Self::gotItGarageBtnFtn);
 }
 
-void detachChecker::show(const engine::Ref<engine::GameObject>& object, std::string_view name,
-                         bool shown) {
-    if (object) {
-        object->setActive(shown);
-    } else {
-        missing(name);
-    }
-}
-
 void detachChecker::start() {
     isDetaching = false;
     instance = this;
@@ -82,80 +65,77 @@ void detachChecker::onTriggerEnter(engine::Collider& other) {
     if (!cultivator && !detaching) {
         return;
     }
-    show(handPointPressDown, "handPointPressDown", true);
+    setShown(handPointPressDown, owner, "handPointPressDown", true);
     if (detaching) {
         isDetaching = true;
     }
-    show(detachBtn, "detachBtn", true);
+    setShown(detachBtn, owner, "detachBtn", true);
     invoke("makeitFalse", freezeDelay);
 }
 
 void detachChecker::onTriggerExit(engine::Collider& other) {
     if (other.gameObject().compareTag(tags::landCultivate)) {
-        show(handPointPressDown, "handPointPressDown", false);
+        setShown(handPointPressDown, owner, "handPointPressDown", false);
     }
 }
 
 void detachChecker::makeitFalse() {
-    show(handPointPressDown, "handPointPressDown", false);
+    setShown(handPointPressDown, owner, "handPointPressDown", false);
     packages::vehicle::freezeCurrent();
 }
 
 void detachChecker::detachBtnActv() {
-    show(detachBtn, "detachBtn", true);
+    setShown(detachBtn, owner, "detachBtn", true);
 }
 
 void detachChecker::detachingBtnFtn() {
     if (!cultivator_D) {
-        missing("cultivator_D");
+        reportUnset(owner, "cultivator_D");
     } else if (engine::GameObject& implement = cultivator_D->gameObject();
                implement.activeInHierarchy()) {
         if (auto* move = implement.getComponent<CultvtrMove>()) {
             move->setEnabled(false);
         } else {
-            missing("CultvtrMove on cultivator_D");
+            reportMissing(owner, "CultvtrMove on cultivator_D");
         }
         implement.setParent(nullptr, true);
         cultivator_D->setEulerAngles(droppedRotation);
     }
-    show(detachBtn, "detachBtn", false);
-    show(intstPanelGoGarage, "intstPanelGoGarage", true);
-    click();
+    setShown(detachBtn, owner, "detachBtn", false);
+    setShown(intstPanelGoGarage, owner, "intstPanelGoGarage", true);
+    ButtonClick::playClick();
 }
 
 void detachChecker::detachingCartFtn() {
     if (cultivator_D) {
         cultivator_D->gameObject().setActive(false);
     } else {
-        missing("cultivator_D");
+        reportUnset(owner, "cultivator_D");
     }
-    show(farmer, "farmer", true);
-    show(detachBtn, "detachBtn", false);
-    show(intstPanelGoGarage, "intstPanelGoGarage", true);
-    show(cart, "cart", true);
-    show(cartRider, "cartRider", false);
+    setShown(farmer, owner, "farmer", true);
+    setShown(detachBtn, owner, "detachBtn", false);
+    setShown(intstPanelGoGarage, owner, "intstPanelGoGarage", true);
+    setShown(cart, owner, "cart", true);
+    setShown(cartRider, owner, "cartRider", false);
 }
 
 void detachChecker::detachingBtnOtherAll() {
-    show(detachBtn, "detachBtn", false);
-    show(intstPanelGoGarage, "intstPanelGoGarage", true);
-    if (backBodyDetach::instance) {
-        backBodyDetach::instance->detachBody();
-    } else {
-        missing("towing rig with backBodyDetach");
-    }
+    setShown(detachBtn, owner, "detachBtn", false);
+    setShown(intstPanelGoGarage, owner, "intstPanelGoGarage", true);
+    callPartner(backBodyDetach::instance, &backBodyDetach::detachBody, owner,
+                "towing rig with backBodyDetach");
     if (backStick) {
         backStick->setActive(false);
-        show(backWheel1, "backWheel1", false);
-        show(backWheel2, "backWheel2", false);
+        setShown(backWheel1, owner, "backWheel1", false);
+        setShown(backWheel2, owner, "backWheel2", false);
     }
 }
 
 void detachChecker::gotItGarageBtnFtn() {
-    show(intstPanelGoGarage, "intstPanelGoGarage", false);
-    show(levelCompTrig, "levelCompTrig", true);
+    setShown(intstPanelGoGarage, owner, "intstPanelGoGarage", false);
+    setShown(levelCompTrig, owner, "levelCompTrig", true);
     packages::vehicle::releaseCurrent();
-    click();
+    ButtonClick::playClick();
 }
 
 } // namespace game

@@ -5,8 +5,6 @@
 #include "engine/core/Statics.hpp"
 #include "engine/core/TypeBuilder.hpp"
 
-#include <string_view>
-
 namespace game {
 
 // The detach zone, on its trigger; a scene singleton. A combined rig that drives in gets the hand
@@ -59,7 +57,6 @@ protected:
 private:
     // Hides the hand pointer and freezes the rig in the zone.
     void makeitFalse();
-    void show(const engine::Ref<engine::GameObject>& object, std::string_view name, bool shown);
 };
 
 } // namespace game

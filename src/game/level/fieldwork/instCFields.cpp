@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Log.hpp"
+#include "game/level/shared/SceneObjects.hpp"
 
 namespace game {
 
@@ -18,11 +18,20 @@ void instCFields::start() {
 void instCFields::intsCFieldsFTn() {
     engine::GameObject* patch = CFields.get();
     if (!patch) {
-        engine::log::error("instCFields: CFields names no object; no patch is laid.");
+        reportUnset("instCFields", "CFields", "no patch is laid");
         return;
     }
     engine::Transform& at = transform();
     engine::Engine::current().instantiate(*patch, at.position(), at.rotation()).setActive(true);
+}
+
+void removePatches(std::string_view tag, std::vector<engine::Ref<engine::GameObject>>& found) {
+    auto& engine = engine::Engine::current();
+    found.clear();
+    for (engine::GameObject* patch : engine.findGameObjectsWithTag(tag)) {
+        found.emplace_back(patch);
+        engine.destroy(*patch);
+    }
 }
 
 } // namespace game

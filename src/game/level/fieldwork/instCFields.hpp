@@ -5,6 +5,9 @@
 #include "engine/core/Statics.hpp"
 #include "engine/core/TypeBuilder.hpp"
 
+#include <string_view>
+#include <vector>
+
 namespace game {
 
 // The point on a working implement where worked-ground patches are laid. Each patch is a free
@@ -23,5 +26,8 @@ public:
 protected:
     void start() override;
 };
+
+// Destroys every patch carrying that tag; `found` is left holding the ones it destroyed.
+void removePatches(std::string_view tag, std::vector<engine::Ref<engine::GameObject>>& found);
 
 } // namespace game

@@ -1,26 +1,25 @@
 #pragma once
 
-#include "engine/core/Behaviour.hpp"
 #include "engine/core/Ref.hpp"
-#include "engine/core/Statics.hpp"
 #include "engine/core/TypeBuilder.hpp"
+#include "game/level/fieldwork/LandEffect.hpp"
+
+#include <string_view>
 
 namespace game {
 
 // The seed drill's land effect, switched by the field while the drill works it.
-class seedEffect : public engine::Behaviour {
+class seedEffect : public LandEffect<seedEffect> {
 public:
+    static constexpr std::string_view className = "seedEffect";
+
     engine::Ref<engine::GameObject> seedLand;
-    // The scene's effect, set when it starts.
-    static inline engine::StaticRef<seedEffect> instance;
+    static constexpr Field land{"seedLand", &seedEffect::seedLand};
 
     void landSeedActive();
     void landSeedDeactive();
 
     static void reflect(engine::TypeBuilder<seedEffect>& t);
-
-protected:
-    void start() override;
 };
 
 } // namespace game

@@ -1,26 +1,25 @@
 #pragma once
 
-#include "engine/core/Behaviour.hpp"
 #include "engine/core/Ref.hpp"
-#include "engine/core/Statics.hpp"
 #include "engine/core/TypeBuilder.hpp"
+#include "game/level/fieldwork/LandEffect.hpp"
+
+#include <string_view>
 
 namespace game {
 
 // The sprayer's land effect, switched by the field while the sprayer works it.
-class sprayEffect : public engine::Behaviour {
+class sprayEffect : public LandEffect<sprayEffect> {
 public:
+    static constexpr std::string_view className = "sprayEffect";
+
     engine::Ref<engine::GameObject> sprayLand;
-    // The scene's effect, set when it starts.
-    static inline engine::StaticRef<sprayEffect> instance;
+    static constexpr Field land{"sprayLand", &sprayEffect::sprayLand};
 
     void landSprayActive();
     void landSprayDeactive();
 
     static void reflect(engine::TypeBuilder<sprayEffect>& t);
-
-protected:
-    void start() override;
 };
 
 } // namespace game

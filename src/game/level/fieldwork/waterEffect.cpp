@@ -1,53 +1,26 @@
 #include "game/level/fieldwork/waterEffect.hpp"
 
-#include "engine/core/GameObject.hpp"
-#include "engine/core/Log.hpp"
+#include "game/level/shared/SceneObjects.hpp"
 
 #include <string>
-#include <string_view>
 
 namespace game {
 
-namespace {
-
-void missing(std::string_view name) {
-    engine::log::error("waterEffect: " + std::string(name) +
-                       " names no object; the effect is left out.");
-}
-
-void setShown(const engine::Ref<engine::GameObject>& object, std::string_view name, bool shown) {
-    if (object) {
-        object->setActive(shown);
-    } else {
-        missing(name);
-    }
-}
-
-} // namespace
-
 void waterEffect::reflect(engine::TypeBuilder<waterEffect>& t) {
     t.field("waterFall", &waterEffect::waterFall)
-        .field("waterLand", &waterEffect::waterLand)
+        .field(std::string(land.first), land.second)
         .method("landWaterActive", &waterEffect::landWaterActive)
         .method("landWaterDeactive", &waterEffect::landWaterDeactive)
         .method("tankWaterDeactive", &waterEffect::tankWaterDeactive)
         .method("justDelay", &waterEffect::justDelay);
 }
 
-void waterEffect::start() {
-    instance = this;
-    // The field only switches an effect object it can see, so say it once here.
-    if (!waterLand) {
-        missing("waterLand");
-    }
-}
-
 void waterEffect::landWaterActive() {
-    setShown(waterLand, "waterLand", true);
+    showLand(true);
 }
 
 void waterEffect::landWaterDeactive() {
-    setShown(waterLand, "waterLand", false);
+    showLand(false);
 }
 
 void waterEffect::tankWaterDeactive() {
@@ -55,7 +28,7 @@ void waterEffect::tankWaterDeactive() {
 }
 
 void waterEffect::justDelay() {
-    setShown(waterFall, "waterFall", false);
+    setShown(waterFall, className, "waterFall", false);
 }
 
 } // namespace game

@@ -24,8 +24,6 @@ private:
     // The patches found by the last removal and by the last replacement.
     std::vector<engine::Ref<engine::GameObject>> sprayObj;
     std::vector<engine::Ref<engine::GameObject>> waterObj;
-
-    static void removePatches(std::vector<engine::Ref<engine::GameObject>>& found);
 };
 
 } // namespace game

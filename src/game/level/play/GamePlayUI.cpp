@@ -9,6 +9,7 @@
 #include "game/level/rigs/backBodyDetach.hpp"
 #include "game/level/shared/ButtonClick.hpp"
 #include "game/level/shared/Keys.hpp"
+#include "game/level/shared/SceneObjects.hpp"
 #include "game/level/shared/Scenes.hpp"
 #include "game/level/shared/Sound.hpp"
 #include "game/services/BuildSettings.hpp"
@@ -29,6 +30,8 @@ namespace game {
 namespace {
 
 using Self = GamePlayUI;
+
+constexpr std::string_view owner = "GamePlayUI";
 
 // The highest value of an unlock counter: level 9 of a crop is open.
 constexpr int lastUnlock = 8;
@@ -93,22 +96,6 @@ void GamePlayUI::reflect(engine::TypeBuilder<GamePlayUI>& t) {
         .method("justForDelay", &Self::justForDelay);
 }
 
-void GamePlayUI::show(const engine::Ref<engine::GameObject>& object, std::string_view name,
-                      bool active) {
-    if (engine::GameObject* o = object.get()) {
-        o->setActive(active);
-    } else {
-        engine::log::error("GamePlayUI: " + std::string(name) +
-                           " names no object; it is left out.");
-    }
-}
-
-void GamePlayUI::click() {
-    if (ButtonClick::instance) {
-        ButtonClick::instance->ClickSoundPlay();
-    }
-}
-
 // Held to the range of the stored integer, so a huge balance cannot wrap round to a debt.
 void GamePlayUI::addCash(int amount) {
     std::int64_t sum = std::int64_t{store().getInt(keys::cash)} + amount;
@@ -122,16 +109,16 @@ void GamePlayUI::start() {
     if (sounds == values::soundOn || sounds == values::soundOff) {
         bool on = sounds == values::soundOn;
         engine::AudioListener::setVolume(on ? 1.0f : 0.0f);
-        show(SoundOnBtn, "SoundOnBtn", on);
-        show(SoundOffBtn, "SoundOffBtn", !on);
+        setShown(SoundOnBtn, owner, "SoundOnBtn", on);
+        setShown(SoundOffBtn, owner, "SoundOffBtn", !on);
     }
     instance = this;
     setTimeScale(1);
     if (scenes::isHorseScene(sceneName())) {
-        show(handPointer, "handPointer", false);
+        setShown(handPointer, owner, "handPointer", false);
     } else {
-        show(EngineOffBtn, "EngineOffBtn", false);
-        show(EngineOnBtn, "EngineOnBtn", true);
+        setShown(EngineOffBtn, owner, "EngineOffBtn", false);
+        setShown(EngineOnBtn, owner, "EngineOnBtn", true);
     }
     if (ButtonClick::instance) {
         ButtonClick::instance->musicVoume(musicVolume);
@@ -182,24 +169,24 @@ void GamePlayUI::onBackKey() {
 void GamePlayUI::PauseFtn() {
     showInterstitial();
     sound::pause();
-    show(PausePanel, "PausePanel", true);
-    show(GamePlayGUI, "GamePlayGUI", false);
-    click();
+    setShown(PausePanel, owner, "PausePanel", true);
+    setShown(GamePlayGUI, owner, "GamePlayGUI", false);
+    ButtonClick::playClick();
 }
 
 void GamePlayUI::ResumeFtn() {
     setTimeScale(1);
     sound::restore();
-    show(PausePanel, "PausePanel", false);
-    show(GamePlayGUI, "GamePlayGUI", true);
-    click();
+    setShown(PausePanel, owner, "PausePanel", false);
+    setShown(GamePlayGUI, owner, "GamePlayGUI", true);
+    ButtonClick::playClick();
 }
 
 void GamePlayUI::LevelCompleteFtn() {
     showInterstitial();
     sound::pause();
-    show(CompletePanel, "CompletePanel", true);
-    show(GamePlayGUI, "GamePlayGUI", false);
+    setShown(CompletePanel, owner, "CompletePanel", true);
+    setShown(GamePlayGUI, owner, "GamePlayGUI", false);
 
     std::optional<std::int32_t> reward;
     if (engine::ui::Text* text = rewardCashText.get()) {
@@ -229,47 +216,47 @@ void GamePlayUI::LevelCompleteFtn() {
 
 void GamePlayUI::LevelFailFtn() {
     sound::pause();
-    show(FailPanel, "FailPanel", true);
+    setShown(FailPanel, owner, "FailPanel", true);
 }
 
 void GamePlayUI::RestartFtn() {
     auto& scenes = engine::Engine::current().scenes();
     scenes.loadScene(scenes.activeSceneName());
-    click();
+    ButtonClick::playClick();
 }
 
 void GamePlayUI::NextFtn() {
     bool lastLevel = store().getInt(keys::currentLevel) == lastUnlock;
     engine::Engine::current().scenes().loadScene(lastLevel ? scenes::cropSelection
                                                            : scenes::levelSelection);
-    click();
+    ButtonClick::playClick();
 }
 
 void GamePlayUI::MenuFtn() {
     engine::Engine::current().scenes().loadScene(scenes::mainMenu);
-    click();
+    ButtonClick::playClick();
 }
 
 void GamePlayUI::RateUsFtn() {
     packages::platform::openPage(build::appDetailsPrefix, build::appPackageId,
                                  packages::platform::UrlValue::PackageId);
-    click();
+    ButtonClick::playClick();
 }
 
 void GamePlayUI::soundOnFtn() {
     store().setString(keys::sounds, values::soundOff);
     engine::AudioListener::setVolume(0);
-    show(SoundOnBtn, "SoundOnBtn", false);
-    show(SoundOffBtn, "SoundOffBtn", true);
-    click();
+    setShown(SoundOnBtn, owner, "SoundOnBtn", false);
+    setShown(SoundOffBtn, owner, "SoundOffBtn", true);
+    ButtonClick::playClick();
 }
 
 void GamePlayUI::soundOffFtn() {
     store().setString(keys::sounds, values::soundOn);
     engine::AudioListener::setVolume(1);
-    show(SoundOnBtn, "SoundOnBtn", true);
-    show(SoundOffBtn, "SoundOffBtn", false);
-    click();
+    setShown(SoundOnBtn, owner, "SoundOnBtn", true);
+    setShown(SoundOffBtn, owner, "SoundOffBtn", false);
+    ButtonClick::playClick();
 }
 
 void GamePlayUI::EngineOn() {
@@ -279,10 +266,10 @@ void GamePlayUI::EngineOn() {
         return;
     }
     vehicle->startEngine();
-    show(EngineOffBtn, "EngineOffBtn", true);
-    show(EngineOnBtn, "EngineOnBtn", false);
-    show(handPointer, "handPointer", false);
-    click();
+    setShown(EngineOffBtn, owner, "EngineOffBtn", true);
+    setShown(EngineOnBtn, owner, "EngineOnBtn", false);
+    setShown(handPointer, owner, "handPointer", false);
+    ButtonClick::playClick();
 }
 
 void GamePlayUI::EngineOff() {
@@ -291,24 +278,24 @@ void GamePlayUI::EngineOff() {
         return;
     }
     vehicle->stopEngine();
-    show(EngineOffBtn, "EngineOffBtn", false);
-    show(EngineOnBtn, "EngineOnBtn", true);
-    click();
+    setShown(EngineOffBtn, owner, "EngineOffBtn", false);
+    setShown(EngineOnBtn, owner, "EngineOnBtn", true);
+    ButtonClick::playClick();
 }
 
 void GamePlayUI::headLightOnFtn() {
-    show(headLightOnHighBeam, "headLightOnHighBeam", true);
-    show(headLightOn, "headLightOn", false);
+    setShown(headLightOnHighBeam, owner, "headLightOnHighBeam", true);
+    setShown(headLightOn, owner, "headLightOn", false);
 }
 
 void GamePlayUI::headLightHighBeamFtn() {
-    show(headLightOff, "headLightOff", true);
-    show(headLightOnHighBeam, "headLightOnHighBeam", false);
+    setShown(headLightOff, owner, "headLightOff", true);
+    setShown(headLightOnHighBeam, owner, "headLightOnHighBeam", false);
 }
 
 void GamePlayUI::headLightOffFtn() {
-    show(headLightOff, "headLightOff", false);
-    show(headLightOn, "headLightOn", true);
+    setShown(headLightOff, owner, "headLightOff", false);
+    setShown(headLightOn, owner, "headLightOn", true);
 }
 
 void GamePlayUI::detachBtnFtn() {
@@ -324,7 +311,7 @@ void GamePlayUI::detachBtnFtn() {
     } else {
         engine::log::warning("GamePlayUI: no chase camera is active; the view stays as it is.");
     }
-    click();
+    ButtonClick::playClick();
 }
 
 void GamePlayUI::ChangeControlFtn() {
@@ -344,7 +331,7 @@ void GamePlayUI::ChangeControlFtn() {
         mode = values::tilt;
     }
     store().setString(keys::controlMode, mode);
-    click();
+    ButtonClick::playClick();
 }
 
 void GamePlayUI::ChangeHorseControlFtn() {
@@ -358,7 +345,7 @@ void GamePlayUI::ChangeHorseControlFtn() {
         settings.wheelSteering = false;
         store().setString(keys::controlMode, values::tilt);
     }
-    click();
+    ButtonClick::playClick();
 }
 
 void GamePlayUI::brakeTractor() {
@@ -374,6 +361,10 @@ int GamePlayUI::cashForLevel(int level) {
 
 void GamePlayUI::AddCash(int level) {
     addCash(cashForLevel(level));
+}
+
+void GamePlayUI::endLevel(std::string_view caller, void (GamePlayUI::*end)()) {
+    callPartner(instance, end, caller, "GamePlayUI in the level", "the level cannot end");
 }
 
 } // namespace game

@@ -77,6 +77,10 @@ public:
     // Level 1 to 9 give 1000 to 5000 in steps of 500; any other value 2000.
     void AddCash(int level);
 
+    // Ends the running level with LevelCompleteFtn or LevelFailFtn for another behaviour; without
+    // a HUD in the level the caller is logged as unable to end it.
+    static void endLevel(std::string_view caller, void (GamePlayUI::*end)());
+
     // The coins AddCash pays for a level.
     static int cashForLevel(int level);
 
@@ -90,8 +94,6 @@ private:
     // Applies the stored control mode to the vehicle controller.
     void justForDelay();
     void onBackKey();
-    void show(const engine::Ref<engine::GameObject>& object, std::string_view name, bool active);
-    static void click();
     static void addCash(int amount);
 };
 

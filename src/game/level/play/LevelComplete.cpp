@@ -8,6 +8,7 @@
 #include "game/level/fieldwork/LandChecker.hpp"
 #include "game/level/play/GamePlayUI.hpp"
 #include "game/level/shared/Keys.hpp"
+#include "game/level/shared/SceneObjects.hpp"
 #include "game/level/shared/Scenes.hpp"
 #include "game/level/shared/Tags.hpp"
 #include "game/level/shared/fadeInOut.hpp"
@@ -48,11 +49,8 @@ void LevelComplete::onTriggerEnter(engine::Collider& other) {
 }
 
 void LevelComplete::hopToLoadWheat() {
-    if (fadeInOut* fade = fadeInOut::instance.get()) {
-        fade->FadeOut();
-    } else {
-        engine::log::error("LevelComplete: no fadeInOut in the level; the hop is not faded.");
-    }
+    callPartner(fadeInOut::instance, &fadeInOut::FadeOut, "LevelComplete", "fadeInOut in the level",
+                "the hop is not faded");
     GamePlayUI* ui = GamePlayUI::instance.get();
     if (engine::GameObject* gui = ui ? ui->GamePlayGUI.get() : nullptr) {
         gui->setActive(false);
@@ -65,11 +63,7 @@ void LevelComplete::hopToLoadWheat() {
 }
 
 void LevelComplete::callComplete() {
-    if (GamePlayUI* ui = GamePlayUI::instance.get()) {
-        ui->LevelCompleteFtn();
-    } else {
-        engine::log::error("LevelComplete: no GamePlayUI in the level; the level cannot end.");
-    }
+    GamePlayUI::endLevel("LevelComplete", &GamePlayUI::LevelCompleteFtn);
 }
 
 void LevelComplete::LoadNextLevel() {

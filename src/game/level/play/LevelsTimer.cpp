@@ -8,11 +8,11 @@
 #include "game/level/play/GamePlayUI.hpp"
 #include "game/level/rigs/GameController.hpp"
 #include "game/level/shared/Keys.hpp"
+#include "game/level/shared/SceneObjects.hpp"
 #include "game/level/shared/Scenes.hpp"
 #include "game/level/shared/Sound.hpp"
 #include "game/services/ZervaSdk.hpp"
 
-#include <string>
 #include <string_view>
 
 namespace game {
@@ -27,34 +27,12 @@ bool isCornPickingLevel() {
            e.settings().getString(keys::crop) == values::corn;
 }
 
-void show(const engine::Ref<engine::GameObject>& object, std::string_view name, bool active) {
-    if (engine::GameObject* o = object.get()) {
-        o->setActive(active);
-    } else {
-        engine::log::error("LevelsTimer: " + std::string(name) +
-                           " names no object; it is left out.");
-    }
-}
+constexpr std::string_view owner = "LevelsTimer";
 
 void drivingUI(bool active) {
-    if (GameController* controller = GameController::instance.get()) {
-        if (active) {
-            controller->ActivateUI();
-        } else {
-            controller->deActivateUI();
-        }
-    } else {
-        engine::log::error("LevelsTimer: no GameController in the level; the driving UI stays "
-                           "as it is.");
-    }
-}
-
-GamePlayUI* hud() {
-    GamePlayUI* ui = GamePlayUI::instance.get();
-    if (!ui) {
-        engine::log::error("LevelsTimer: no GamePlayUI in the level; the level cannot end.");
-    }
-    return ui;
+    callPartner(GameController::instance,
+                active ? &GameController::ActivateUI : &GameController::deActivateUI, owner,
+                "GameController");
 }
 
 } // namespace
@@ -106,7 +84,7 @@ void LevelsTimer::runOut() {
         isCornPicked = false;
     } else {
         sound::pause();
-        show(rewardedVideoDlg, "rewardedVideoDlg", true);
+        setShown(rewardedVideoDlg, owner, "rewardedVideoDlg", true);
         drivingUI(false);
     }
     once = false;
@@ -117,7 +95,7 @@ void LevelsTimer::timeReward() {
 }
 
 void LevelsTimer::GrantTimeReward() {
-    show(rewardedVideoDlg, "rewardedVideoDlg", false);
+    setShown(rewardedVideoDlg, owner, "rewardedVideoDlg", false);
     engine::Engine::current().time().setTimeScale(1);
     levelTime = rewardTime;
     once = true;
@@ -126,27 +104,23 @@ void LevelsTimer::GrantTimeReward() {
 }
 
 void LevelsTimer::rewardedVideoClose() {
-    show(rewardedVideoDlg, "rewardedVideoDlg", false);
+    setShown(rewardedVideoDlg, owner, "rewardedVideoDlg", false);
     drivingUI(true);
-    if (GamePlayUI* ui = hud()) {
-        ui->LevelFailFtn();
-    }
+    GamePlayUI::endLevel(owner, &GamePlayUI::LevelFailFtn);
 }
 
 void LevelsTimer::noVideoDlgFtn() {
-    show(noVideoDlg, "noVideoDlg", true);
+    setShown(noVideoDlg, owner, "noVideoDlg", true);
     invoke("makeItFalse", noVideoNoticeTime);
 }
 
 void LevelsTimer::makeItFalse() {
-    show(noVideoDlg, "noVideoDlg", false);
+    setShown(noVideoDlg, owner, "noVideoDlg", false);
 }
 
 void LevelsTimer::levelCompCornPick() {
     sound::pause();
-    if (GamePlayUI* ui = hud()) {
-        ui->LevelCompleteFtn();
-    }
+    GamePlayUI::endLevel(owner, &GamePlayUI::LevelCompleteFtn);
 }
 
 } // namespace game

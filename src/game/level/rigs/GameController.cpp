@@ -1,12 +1,10 @@
 #include "game/level/rigs/GameController.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/scene/Scene.hpp"
+#include "game/level/shared/SceneObjects.hpp"
 #include "packages/vehicle/Dashboard.hpp"
 #include "packages/vehicle/Vehicle.hpp"
-
-#include <string>
 
 namespace game {
 
@@ -62,12 +60,7 @@ void GameController::start() {
 
 void GameController::setActive(std::initializer_list<Slot> slots, bool active) {
     for (const auto& [name, member] : slots) {
-        if (engine::GameObject* object = (this->*member).get()) {
-            object->setActive(active);
-        } else {
-            engine::log::error("GameController: " + std::string(name) +
-                               " names no object; it is left out.");
-        }
+        setShown(this->*member, "GameController", name, active);
     }
 }
 
@@ -96,8 +89,8 @@ void GameController::activeTractorCultivator() {
     auto* vehicle =
         tractorCultivator ? tractorCultivator->getComponent<packages::vehicle::Vehicle>() : nullptr;
     if (!vehicle) {
-        engine::log::error("GameController: tractorCultivator carries no Vehicle; the dashboard "
-                           "stays as it is.");
+        reportMissing("GameController", "Vehicle on tractorCultivator",
+                      "the dashboard stays as it is");
         return;
     }
     // The dashboard may sit under the driving UI, so hidden objects count.

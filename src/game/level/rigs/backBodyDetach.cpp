@@ -1,11 +1,9 @@
 #include "game/level/rigs/backBodyDetach.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "game/level/shared/SceneObjects.hpp"
 #include "game/level/shared/Scenes.hpp"
-
-#include <string>
 
 namespace game {
 
@@ -23,8 +21,7 @@ void backBodyDetach::detachBody() {
     bool water = scenes::isWaterScene(engine::Engine::current().scenes().activeSceneName());
     engine::Joint* towing = water ? static_cast<engine::Joint*>(fixJoint.get()) : joint.get();
     if (!towing) {
-        engine::log::error(std::string("backBodyDetach: ") + (water ? "fixJoint" : "joint") +
-                           " is not set; the implement stays hitched.");
+        reportUnset("backBodyDetach", water ? "fixJoint" : "joint", "the implement stays hitched");
         return;
     }
     towing->connectedBody = nullptr;

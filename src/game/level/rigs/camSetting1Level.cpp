@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "game/level/fieldwork/CropManager.hpp"
 #include "game/level/rigs/CameraFollow.hpp"
@@ -10,11 +9,13 @@
 #include "game/level/rigs/camFly.hpp"
 #include "game/level/shared/ButtonClick.hpp"
 #include "game/level/shared/Keys.hpp"
+#include "game/level/shared/SceneObjects.hpp"
 #include "game/level/shared/Scenes.hpp"
 #include "game/level/shared/fadeInOut.hpp"
 #include "packages/waypoints/WaypointMover.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -28,24 +29,7 @@ constexpr float secondFadeOutDelay = 2;
 constexpr float handOverDelay = 2;
 constexpr float instPanelDelay = 1;
 
-// The intro's partners must be in the scene; without one the step it serves is left out.
-void missing(std::string_view what) {
-    engine::log::error("camSetting1Level: no " + std::string(what) + "; that step is left out.");
-}
-
-void fade(void (fadeInOut::*step)()) {
-    if (fadeInOut::instance) {
-        (fadeInOut::instance.get()->*step)();
-    } else {
-        missing("fadeInOut");
-    }
-}
-
-void click() {
-    if (ButtonClick::instance) {
-        ButtonClick::instance->ClickSoundPlay();
-    }
-}
+constexpr std::string_view owner = "camSetting1Level";
 
 } // namespace
 
@@ -82,21 +66,12 @@ bool camSetting1Level::horseLevel() {
     return scenes::isHorseScene(engine::Engine::current().scenes().activeSceneName());
 }
 
-void camSetting1Level::setShown(const engine::Ref<engine::GameObject>& object,
-                                std::string_view name, bool shown) {
-    if (object) {
-        object->setActive(shown);
-    } else {
-        missing(name);
-    }
-}
-
 void camSetting1Level::setFarmerSpeed(float speed) {
     auto* mover = farmer ? farmer->getComponent<packages::waypoints::WaypointMover>() : nullptr;
     if (mover) {
         mover->setSpeed(speed);
     } else {
-        missing("WaypointMover on farmer");
+        reportMissing(owner, "WaypointMover on farmer");
     }
 }
 
@@ -106,17 +81,15 @@ void camSetting1Level::start() {
 }
 
 void camSetting1Level::changeCamTarget() {
-    fade(&fadeInOut::FadeOut);
+    callPartner(fadeInOut::instance, &fadeInOut::FadeOut, owner, "fadeInOut");
     invoke("SpeedChanger", speedChangeDelay);
 }
 
 void camSetting1Level::SpeedChanger() {
     switch (chain()) {
     case Chain::Plain:
-        if (camFly::instance) {
-            camFly::instance->camFollow = false;
-        } else {
-            missing("camFly");
+        if (camFly* glide = partner(camFly::instance, owner, "camFly")) {
+            glide->camFollow = false;
         }
         setFarmerSpeed(newSpeed);
         invoke("activeSF", followCamDelay);
@@ -134,51 +107,43 @@ void camSetting1Level::activeSF() {
     if (follow) {
         follow->setEnabled(true);
     } else {
-        missing("CameraFollow on CutSceneCam");
+        reportMissing(owner, "CameraFollow on CutSceneCam");
     }
     setFarmerSpeed(walkingSpeed);
-    fade(&fadeInOut::FadeIn);
+    callPartner(fadeInOut::instance, &fadeInOut::FadeIn, owner, "fadeInOut");
     invoke("callFadeout", secondFadeOutDelay);
 }
 
 void camSetting1Level::callFadeout() {
-    fade(&fadeInOut::FadeOut);
+    callPartner(fadeInOut::instance, &fadeInOut::FadeOut, owner, "fadeInOut");
     invoke("ControllerActive", handOverDelay);
 }
 
 void camSetting1Level::ControllerActive() {
-    fade(&fadeInOut::FadeIn);
-    setShown(farmer, "farmer", false);
-    setShown(CutSceneCam, "CutSceneCam", false);
-    if (!GameController::instance) {
-        missing("GameController");
-    } else if (horseLevel()) {
-        GameController::instance->activeHorseMan();
-    } else {
-        GameController::instance->activeTractorOnly();
-    }
-    setShown(skipBtn, "skipBtn", false);
+    callPartner(fadeInOut::instance, &fadeInOut::FadeIn, owner, "fadeInOut");
+    setShown(farmer, owner, "farmer", false);
+    setShown(CutSceneCam, owner, "CutSceneCam", false);
+    callPartner(GameController::instance,
+                horseLevel() ? &GameController::activeHorseMan : &GameController::activeTractorOnly,
+                owner, "GameController");
+    setShown(skipBtn, owner, "skipBtn", false);
     invoke("activeInstPanel", instPanelDelay);
 }
 
 void camSetting1Level::activeInstPanel() {
     if (!isClickSkip) {
-        setShown(gotPetrolDlg, "gotPetrolDlg", true);
+        setShown(gotPetrolDlg, owner, "gotPetrolDlg", true);
     }
-    setShown(handPointer, "handPointer", !horseLevel());
+    setShown(handPointer, owner, "handPointer", !horseLevel());
 }
 
 void camSetting1Level::endForCorn() {
     cancelInvoke();
-    setShown(skipBtn, "skipBtn", false);
-    setShown(gotPetrolDlg, "gotPetrolDlg", true);
-    setShown(farmer, "farmer", false);
-    fade(&fadeInOut::FadeIn);
-    if (CropManager::instance) {
-        CropManager::instance->cropObjsSel();
-    } else {
-        missing("CropManager");
-    }
+    setShown(skipBtn, owner, "skipBtn", false);
+    setShown(gotPetrolDlg, owner, "gotPetrolDlg", true);
+    setShown(farmer, owner, "farmer", false);
+    callPartner(fadeInOut::instance, &fadeInOut::FadeIn, owner, "fadeInOut");
+    callPartner(CropManager::instance, &CropManager::cropObjsSel, owner, "CropManager");
 }
 
 void camSetting1Level::skippedFtn() {
@@ -187,9 +152,9 @@ void camSetting1Level::skippedFtn() {
     case Chain::Plain:
         cancelInvoke();
         ControllerActive();
-        setShown(skipBtn, "skipBtn", false);
-        setShown(gotPetrolDlg, "gotPetrolDlg", true);
-        setShown(handPointer, "handPointer", !horseLevel());
+        setShown(skipBtn, owner, "skipBtn", false);
+        setShown(gotPetrolDlg, owner, "gotPetrolDlg", true);
+        setShown(handPointer, owner, "handPointer", !horseLevel());
         break;
     case Chain::Corn:
         endForCorn();
@@ -197,12 +162,12 @@ void camSetting1Level::skippedFtn() {
     case Chain::None:
         break;
     }
-    click();
+    ButtonClick::playClick();
 }
 
 void camSetting1Level::gotitBtnFtn() {
-    setShown(gotPetrolDlg, "gotPetrolDlg", false);
-    click();
+    setShown(gotPetrolDlg, owner, "gotPetrolDlg", false);
+    ButtonClick::playClick();
 }
 
 } // namespace game

@@ -4,8 +4,6 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/TypeBuilder.hpp"
 
-#include <string_view>
-
 namespace game {
 
 // The level's intro cut scene, a chain of delayed calls from the scene start: fade-out at 5 s,
@@ -53,8 +51,6 @@ private:
     // The corn-picking level's end of the intro, at 6 s or on a skip.
     void endForCorn();
     void setFarmerSpeed(float speed);
-    static void setShown(const engine::Ref<engine::GameObject>& object, std::string_view name,
-                         bool shown);
 };
 
 } // namespace game

@@ -33,6 +33,12 @@ void ButtonClick::ClickSoundPlay() {
     getComponent<engine::AudioSource>()->playOneShot(clickSound);
 }
 
+void ButtonClick::playClick() {
+    if (instance) {
+        instance->ClickSoundPlay();
+    }
+}
+
 void ButtonClick::musicVoume(float vol) {
     getComponent<engine::AudioSource>()->setVolume(vol);
 }

@@ -20,6 +20,8 @@ public:
     bool deletePrefs = false;
 
     void ClickSoundPlay();
+    // The click through the live instance; silent where the audio object is not up yet.
+    static void playClick();
     void musicVoume(float vol);
 
     static void reflect(engine::TypeBuilder<ButtonClick>& t);

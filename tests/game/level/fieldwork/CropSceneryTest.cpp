@@ -33,18 +33,6 @@ protected:
         step();
     }
 
-    // Hidden objects too, which the engine's own search skips.
-    bool shown(const std::string& path) {
-        std::string root = path.substr(0, path.find('/'));
-        for (engine::GameObject* o : engine.scenes().activeScene().roots()) {
-            if (o->name() == root) {
-                return root == path ? o->activeSelf()
-                                    : o->findPath(path.substr(root.size() + 1))->activeSelf();
-            }
-        }
-        throw std::invalid_argument("no object " + path);
-    }
-
     // Corn1, Corn2, Wheat1, Wheat2.
     std::vector<bool> scenery() {
         return {shown("Corn1"), shown("Corn2"), shown("Wheat1"), shown("Wheat2")};

@@ -55,16 +55,11 @@ protected:
         EXPECT_NE(hud, nullptr);
         return *hud;
     }
-    bool shown(const std::string& path) { return object(path).activeSelf(); }
 
     // Clicks played since the last call.
     int clicks() {
-        auto& audio = engine::AudioSystem::current();
-        int n = 0;
-        for (const auto& s : audio.starts()) {
-            n += s.clip == "click";
-        }
-        audio.clearStarts();
+        int n = RigTest::clicks();
+        engine::AudioSystem::current().clearStarts();
         return n;
     }
     std::size_t interstitials() {

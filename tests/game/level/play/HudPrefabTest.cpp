@@ -38,7 +38,6 @@ protected:
         EXPECT_NE(hud, nullptr);
         return *hud;
     }
-    bool shown(const std::string& path) { return object(path).activeSelf(); }
 };
 
 TEST_F(HudPrefabTest, LoadsWithEveryFieldWired) {

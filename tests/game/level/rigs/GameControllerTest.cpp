@@ -71,7 +71,6 @@ protected:
         }
         return out;
     }
-    bool shown(const std::string& name) { return object(name).activeSelf(); }
 
     GameController* controller = nullptr;
 };

@@ -12,7 +12,6 @@
 
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -121,36 +120,6 @@ protected:
         intro = object("Level").getComponent<camSetting1Level>();
         ASSERT_NE(intro, nullptr);
         engine::AudioSystem::current().clearStarts();
-    }
-
-    // Runs frames until that much scaled time has passed since the engine started.
-    void until(double seconds) {
-        while (engine.time().time() < seconds) {
-            step();
-        }
-    }
-
-    engine::GameObject& object(const std::string& path) {
-        std::string root = path.substr(0, path.find('/'));
-        for (engine::GameObject* o : engine.scenes().activeScene().roots()) {
-            if (o->name() == root) {
-                engine::GameObject* found =
-                    root == path ? o : o->findPath(path.substr(root.size() + 1));
-                if (found) {
-                    return *found;
-                }
-            }
-        }
-        throw std::invalid_argument("no object " + path);
-    }
-    bool shown(const std::string& path) { return object(path).activeSelf(); }
-
-    int clicks() {
-        int n = 0;
-        for (const auto& s : engine::AudioSystem::current().starts()) {
-            n += s.clip == "click";
-        }
-        return n;
     }
 
     // Everything the intro drives, in one line.

@@ -102,7 +102,7 @@ protected:
     std::vector<std::string> shownGroups(const GuideCase& c) {
         std::vector<std::string> out;
         for (const std::string& g : c.groups) {
-            if (object(c.guide + "/" + g).activeSelf()) {
+            if (shown(c.guide + "/" + g)) {
                 out.push_back(g);
             }
         }
@@ -110,7 +110,7 @@ protected:
     }
 
     const GuideCase& arrowGuide() { return guideCases().front(); }
-    bool wateringShown() { return object("ArrowGuide/wateringArrows").activeSelf(); }
+    bool wateringShown() { return shown("ArrowGuide/wateringArrows"); }
 
     engine::LogCapture log;
 };

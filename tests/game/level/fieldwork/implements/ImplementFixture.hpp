@@ -1,7 +1,6 @@
 #pragma once
 
 #include "../../rigs/RigFixture.hpp"
-#include "engine/audio/AudioSystem.hpp"
 #include "game/level/fieldwork/ImplementTypes.hpp"
 #include "packages/vehicle/Vehicle.hpp"
 
@@ -26,27 +25,13 @@ protected:
         step();
     }
 
-    bool shown(const std::string& path) { return object(path).activeSelf(); }
-
     packages::vehicle::Vehicle* vehicle(const std::string& path) {
         return object(path).getComponent<packages::vehicle::Vehicle>();
     }
     bool frozen(const std::string& path) { return vehicle(path)->frozen(); }
 
-    int clicks() {
-        int n = 0;
-        for (const auto& s : engine::AudioSystem::current().starts()) {
-            n += s.clip == "click";
-        }
-        return n;
-    }
-
     // Runs frames until that much game time has passed since `from`.
-    void until(double from, double seconds) {
-        while (engine.time().time() < from + seconds) {
-            step();
-        }
-    }
+    void until(double from, double seconds) { RigTest::until(from + seconds); }
 
     // Moves an object (a body jumps with it) so that the next physics step sees it there.
     void teleport(const std::string& path, engine::Vec3 position) {

@@ -14,7 +14,6 @@
 #include "support/GameFixture.hpp"
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -46,24 +45,6 @@ protected:
         step(2);
     }
 
-    // An object of the active scene by its path from a root, hidden ones too.
-    engine::GameObject& object(std::string_view path) {
-        std::string_view rootName = path.substr(0, path.find('/'));
-        for (engine::GameObject* root : engine.scenes().activeScene().roots()) {
-            if (root->name() != rootName) {
-                continue;
-            }
-            engine::GameObject* found = rootName.size() == path.size()
-                                            ? root
-                                            : root->findPath(path.substr(rootName.size() + 1));
-            if (found) {
-                return *found;
-            }
-        }
-        throw std::runtime_error("no object " + std::string(path));
-    }
-    bool shown(std::string_view path) { return object(path).activeSelf(); }
-
     game::LandChecker& field() { return *object("Field").getComponent<game::LandChecker>(); }
     packages::vehicle::Vehicle& rig() {
         return *object("Rig").getComponent<packages::vehicle::Vehicle>();
@@ -78,7 +59,6 @@ protected:
 
     // One physics step per frame.
     void physicsSteps(int n) { step(n, engine::Time::fixedDeltaTime); }
-    void seconds(float s) { physicsSteps(static_cast<int>(s * 60 + 0.5f)); }
 
     std::string progressText() {
         return object("Canvas/Progress").getComponent<engine::ui::Text>()->text;

@@ -80,14 +80,6 @@ objects:
     int tagged(const char* tag) {
         return static_cast<int>(engine.findGameObjectsWithTag(tag).size());
     }
-    bool shown(const char* name) {
-        for (engine::GameObject* o : engine.scenes().activeScene().roots()) {
-            if (o->name() == name) {
-                return o->activeSelf();
-            }
-        }
-        return false;
-    }
     engine::GameObject& replacer() { return *engine.find("Replacer"); }
 };
 

@@ -59,7 +59,6 @@ protected:
         EXPECT_NE(t, nullptr);
         return *t;
     }
-    bool shown(const std::string& path) { return object(path).activeSelf(); }
     float timeScale() { return engine.time().timeScale(); }
     float volume() { return engine::AudioListener::volume(); }
     int cash() { return engine.settings().getInt("v_Cash"); }
