@@ -26,6 +26,9 @@ struct Options {
     std::string platform = "android";
     // An ad to show as soon as its SDK has one (see AdPreview.hpp).
     std::optional<packages::ads::AdKind> showAd;
+    // With a window, only the frames saved as pictures are drawn (a bot's run, which wants its
+    // pictures, not a show); not a command-line option.
+    bool drawOnlyPictures = false;
 };
 
 // Frames when none are asked for: headless runs stop after headlessFrames, screenshots are

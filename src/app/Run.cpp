@@ -143,7 +143,8 @@ void saveScreenshot(const Renderer& renderer, const std::string& file, int width
     std::printf("screenshot %s (%d x %d)\n", file.c_str(), width, height);
 }
 
-int runWindowed(const Options& options, const EngineSetup& setup) {
+int runWindowed(const Options& options, const EngineSetup& setup,
+                const SnapshotRequest& snapshots) {
     Window window({"Plowday", options.width, options.height, options.fullscreen, false});
     Renderer renderer;
     AudioDevice audio;
@@ -197,15 +198,23 @@ int runWindowed(const Options& options, const EngineSetup& setup) {
             preview->afterFrame();
         }
 
+        audio.play(engine::AudioSystem::current().voices());
+        bool last = screenshot && f + 1 == frames;
+        std::optional<std::string> picture = snapshots ? snapshots() : std::nullopt;
+        if (options.drawOnlyPictures && !last && !picture) {
+            continue;
+        }
         int width = window.drawableWidth();
         int height = window.drawableHeight();
         renderer.render(
             engine::buildRenderList(),
             interfaceItems(width, height, engine->time().unscaledTime(), renderer.text()), width,
             height);
-        audio.play(engine::AudioSystem::current().voices());
-        if (screenshot && f + 1 == frames) {
+        if (last) {
             saveScreenshot(renderer, options.screenshot, width, height);
+        }
+        if (picture) {
+            saveScreenshot(renderer, *picture, width, height);
         }
         window.swap();
     }
@@ -215,12 +224,12 @@ int runWindowed(const Options& options, const EngineSetup& setup) {
 
 } // namespace
 
-int run(const Options& options, const EngineSetup& setup) {
+int run(const Options& options, const EngineSetup& setup, const SnapshotRequest& snapshots) {
     if (options.headless) {
         return runHeadless(options, setup);
     }
     try {
-        return runWindowed(options, setup);
+        return runWindowed(options, setup, snapshots);
     } catch (const std::exception& e) {
         engine::log::error(e.what());
         return 1;

@@ -3,6 +3,8 @@
 #include "app/CommandLine.hpp"
 
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace engine {
 class Engine;
@@ -26,6 +28,10 @@ using EngineSetup = std::function<void(engine::Engine&)>;
 // overlay of a shown ad; see AdOverlay.hpp), plays its voices, applies the screen-sleep setting,
 // and ends the loop when the window closes or the platform asks to quit. With --show-ad, an ad of
 // that kind shows as soon as its SDK has one.
-int run(const Options& options, const EngineSetup& setup);
+//
+// `snapshots`, asked after each frame in a window, names a file to save that frame's picture in
+// (a bot's pictures of the moments it reaches); it is not asked headless.
+using SnapshotRequest = std::function<std::optional<std::string>()>;
+int run(const Options& options, const EngineSetup& setup, const SnapshotRequest& snapshots = {});
 
 } // namespace app

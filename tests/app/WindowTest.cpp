@@ -44,7 +44,8 @@ struct GameRun {
 // The game under its own X server, with a data folder of its own; parallel tests search for a
 // free display from different numbers. There is no sound card, so OpenAL is told to find none.
 // A screenshot is written under a name of this process, then takes its place as `shot`.png.
-GameRun runGame(const std::string& args, const std::string& shot = {}) {
+GameRun runProgram(const std::string& program, const std::string& args,
+                   const std::string& shot = {}) {
     fs::path dir = screenshotDir();
     std::string self = std::to_string(::getpid());
     fs::path out = dir / ("run-" + self + ".out");
@@ -53,7 +54,7 @@ GameRun runGame(const std::string& args, const std::string& shot = {}) {
     fs::path png = dir / (shot + "-" + self + ".png");
     int display = 100 + static_cast<int>(::getpid() % 800) * 4;
     std::string command = "ALSOFT_DRIVERS=none xvfb-run -a -n " + std::to_string(display) +
-                          " -s '-screen 0 1920x1080x24' '" + PLOWDAY_APP_PATH + "' " + args +
+                          " -s '-screen 0 1920x1080x24' '" + program + "' " + args +
                           " --data-dir '" + data.string() + "'" +
                           (shot.empty() ? "" : " --screenshot '" + png.string() + "'") + " > '" +
                           out.string() + "' 2> '" + err.string() + "'";
@@ -71,6 +72,10 @@ GameRun runGame(const std::string& args, const std::string& shot = {}) {
     fs::remove(err);
     fs::remove_all(data);
     return run;
+}
+
+GameRun runGame(const std::string& args, const std::string& shot = {}) {
+    return runProgram(PLOWDAY_APP_PATH, args, shot);
 }
 
 struct Pixel {
@@ -216,6 +221,29 @@ TEST(WindowTest, CultivationLevelShowsTheFarmAndTheFirstDialogAfterTheIntro) {
     EXPECT_GT(count(shot, 310, 260, 970, 360, ink), 1500) << "the dialog's message";
     auto gas = [](Pixel p) { return p.g > 140 && p.r < 90 && p.b < 110; };
     EXPECT_GT(count(shot, 920, 540, 1030, 700, gas), 10000) << "the gas pedal";
+}
+
+// The level bot plays the cultivation level through in the window and keeps its pictures: the
+// field half ploughed (furrows behind the tractor, the progress at 50 %) and the complete panel.
+TEST(WindowTest, LevelBotPlaysTheCultivationLevelAndKeepsItsPictures) {
+    fs::path pictures = screenshotDir() / "level2";
+    fs::remove_all(pictures);
+    fs::create_directories(pictures);
+    GameRun run = runProgram(PLOWDAY_LEVELBOT_PATH, "--pictures '" + pictures.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("bot: level played through"), std::string::npos) << run.out;
+
+    apptest::Image half = apptest::readPng(pictures / "field-half.png");
+    ASSERT_FALSE(half.empty());
+    auto furrow = [](Pixel p) { return p.r > 60 && p.r < 110 && p.g < 80 && p.b < 60; };
+    EXPECT_GT(count(half, 0, 250, half.width, half.height, furrow), 5000) << "worked ground";
+    EXPECT_GT(count(half, 560, 80, 720, 130, ink), 300) << "the progress text";
+
+    apptest::Image complete = apptest::readPng(pictures / "complete.png");
+    ASSERT_FALSE(complete.empty());
+    EXPECT_GT(count(complete, 400, 100, 880, 260, ink), 2000) << "title and reward";
+    auto next = [](Pixel p) { return p.g > 140 && p.r < 90 && p.b < 110; };
+    EXPECT_GT(count(complete, 490, 280, 790, 340, next), 10000) << "the Next button";
 }
 
 TEST(WindowTest, SizeOptionSetsTheScreenAndTheCanvasFollows) {

@@ -390,12 +390,18 @@ DriveInput Vehicle::readInput() const {
     if (!controllable || current() != this) {
         return {};
     }
+    const engine::Input& in = engine::Engine::current().input();
+    DriveInput keys{in.getAxis("Vertical"), in.getAxis("Horizontal"), in.key(engine::Key::Space)};
     if (settings().vehicleInputType == InputType::Keyboard) {
-        const engine::Input& in = engine::Engine::current().input();
-        return {in.getAxis("Vertical"), in.getAxis("Horizontal"), in.key(engine::Key::Space)};
+        return keys;
     }
+    // A phone has no keyboard; a desktop has one beside the touch screen, and its keys drive
+    // wherever no on-screen control is held.
     DrivingControls* controls = controls_.get();
-    return controls && controls->vehicle() == this ? controls->read() : DriveInput{};
+    DriveInput touch = controls && controls->vehicle() == this ? controls->read() : DriveInput{};
+    return {touch.throttle != 0 ? touch.throttle : keys.throttle,
+            touch.steering != 0 ? touch.steering : keys.steering,
+            touch.handbrake || keys.handbrake};
 }
 
 void Vehicle::fixedUpdate() {

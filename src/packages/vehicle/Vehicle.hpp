@@ -44,7 +44,8 @@ struct DriveInput {
 //
 // Only the current vehicle takes the player's input, and only when `controllable`: the keyboard
 // (arrows or WASD, space for the handbrake) with the keyboard input type, the on-screen controls
-// it is bound to with the mobile one. Inputs are read in every fixed step. Gas while rolling
+// it is bound to with the mobile one, and there the keys where no control is held (a desktop
+// window has both). Inputs are read in every fixed step. Gas while rolling
 // backwards, or brake while rolling forwards, brakes; below 1 km/h it changes the direction.
 //
 // Starting the vehicle (the first time its object is shown), in this order: exactly one of

@@ -14,7 +14,7 @@ class Level2HandOver : public e2e::LevelTest {};
 
 TEST_F(Level2HandOver, IntroHandsOverThePlainTractorThenItDrivesAndPauses) {
     engine::LogCapture log;
-    open(cultivatorLevel);
+    open(cultivatorLevel, 1);
     EXPECT_EQ(engine.scenes().activeSceneName(), "6Level2Cultivator");
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
     EXPECT_TRUE(shown("IntroKit/IntroCam"));

@@ -3,29 +3,24 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/UiDriver.hpp"
 #include "game/level/rigs/RigFixture.hpp"
+#include "levelbot/Arrival.hpp"
+#include "levelbot/Script.hpp"
 #include "packages/vehicle/Vehicle.hpp"
-#include "packages/vehicle/VehicleSettings.hpp"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 
 namespace e2e {
 
-// A real level from the game's build list, entered as a player would after the menus: the main
-// menu's defaults stored and the on-screen controls chosen, on a 1280 x 720 screen.
+// A real level from the game's build list, entered as a player would after the menus, on a
+// 1280 x 720 screen.
 class LevelTest : public rigtest::RigTest {
 protected:
-    void open(int buildIndex) {
+    void open(int buildIndex, int currentLevel) {
         ASSERT_TRUE(engine.scenes().loadBuildList(std::filesystem::path(PLOWDAY_ASSET_DIR) /
                                                   "scenes" / "build.yaml"));
         engine.input().setScreenSize(1280, 720);
-        auto& store = engine.settings();
-        store.setString("Sounds", "SoundOn");
-        store.setInt("v_Cash", 5000);
-        store.setString("Crop", "Wheat");
-        store.setString("tractor", "red");
-        store.setString("ControlMode", "Buttons");
-        packages::vehicle::settings().vehicleInputType = packages::vehicle::InputType::Mobile;
+        levelbot::arriveFromMenus(engine, currentLevel);
         ASSERT_TRUE(engine.scenes().loadSceneNow(buildIndex));
         step();
     }
@@ -39,6 +34,14 @@ protected:
         step();
         engine.input().releaseKey(engine::Key::Escape);
         step();
+    }
+
+    // Runs a bot's script on the level until it ends (at most that many seconds).
+    void play(levelbot::Script& script, float limit) {
+        for (int i = 0; i < limit * 60 && script.tick(); ++i) {
+            step();
+        }
+        EXPECT_TRUE(script.passed()) << script.failure();
     }
 
     packages::vehicle::Vehicle* vehicle(std::string_view path) {

@@ -95,6 +95,24 @@ TEST_F(Controls, HiddenControlsGiveNoInput) {
     ui::driver::release(*gas);
 }
 
+// A desktop window has a keyboard beside the touch screen: keys drive too, and a held
+// on-screen control wins over them.
+TEST_F(Controls, WithTheMobileInputTypeKeysDriveWhereNoControlIsHeld) {
+    vehicle::settings().vehicleInputType = vehicle::InputType::Mobile;
+    Vehicle& v = runningTractor();
+    ASSERT_EQ(controls.vehicle(), &v);
+    engine.input().pressKey(engine::Key::Up);
+    seconds(3);
+    float driven = v.speed();
+    EXPECT_GT(driven, 20);
+
+    auto brake = ui::driver::press("Canvas/drivingUI/Brake");
+    seconds(1);
+    EXPECT_LT(v.speed(), driven - 15);
+    ui::driver::release(*brake);
+    engine.input().releaseKey(engine::Key::Up);
+}
+
 TEST_F(Controls, TheBoundVehicleDrivesOnTheOnScreenGas) {
     vehicle::settings().vehicleInputType = vehicle::InputType::Mobile;
     GameObject& dash = make("Dashboard", nullptr, false);
@@ -108,8 +126,6 @@ TEST_F(Controls, TheBoundVehicleDrivesOnTheOnScreenGas) {
     Vehicle& v = runningTractor();
     ASSERT_EQ(controls.vehicle(), &v);
 
-    // Keys do nothing with the mobile input type.
-    engine.input().pressKey(engine::Key::Up);
     seconds(1);
     EXPECT_LT(v.speed(), 0.5f);
     EXPECT_EQ(dashboard.speedText->text, "0");

@@ -1,0 +1,110 @@
+#include "levelbot/Level2.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Graphic.hpp"
+
+#include <cstdlib>
+
+namespace levelbot {
+
+std::string fieldProgress() {
+    engine::GameObject* o = engine::Engine::current().find("HUD/GamePlayGUI/Progress");
+    engine::ui::Text* text = o ? o->getComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text : "";
+}
+
+namespace {
+
+int percent() {
+    return std::atoi(fieldProgress().c_str());
+}
+
+std::size_t ploughPatches() {
+    return engine::Engine::current().findGameObjectsWithTag("cultFields").size();
+}
+
+Step shows(std::string path) {
+    return check([path] { return shown(path); }, path + " shown");
+}
+
+Step hides(std::string path) {
+    return check([path] { return !shown(path); }, path + " hidden");
+}
+
+} // namespace
+
+Script level2(DrivingBot& bot, std::function<void(const std::string&)> picture) {
+    auto pictureOf = [picture](std::string name) {
+        return act([picture, name] {
+            if (picture) {
+                picture(name);
+            }
+        });
+    };
+    auto ploughed = [] { return shown("HUD/Dialogs/ComeBackPanel"); };
+    std::vector<DrivingBot::Point> lap{{60, 86}, {61, 134}, {29, 134}, {29, 86}};
+
+    Script s;
+    s.then("the intro hands over", waitShown("HUD/Dialogs/FirstDlg", 14))
+        .then("first dialog", tap("HUD/Dialogs/FirstDlg/OkBtn"))
+        .then("the attach arrows", shows("Arrows/Attach"))
+        .then("engine on", tap("HUD/GamePlayGUI/EngineOnBtn"))
+        .then("the engine starts", wait(1.1f))
+        // The driving controls go the moment the tractor touches the cultivator.
+        .then("to the cultivator in the shed", bot.driveThrough({{6, 0}, {22, 5}, {22, 16}}, 15, 40,
+                                                                [] { return !shown("DrivingUI"); }))
+        .then("the swap", waitShown("HUD/Dialogs/GoToLandPanel", 5))
+        .then("the cultivator rig", shows("TractorCultivator_Combined"))
+        .then("the plain tractor gone", hides("Tractor"))
+        .then("the parked cultivator gone", hides("ParkedCultivator"))
+        .then("go-to-land dialog", tap("HUD/Dialogs/GoToLandPanel/OkBtn"))
+        .then("the field arrows", shows("Arrows/Field"))
+        .then("up the farm road into the field",
+              bot.driveThrough({{14, 3}, {3, 20}, {3, 95}, {15, 99}, {30, 105}}, 25, 60))
+        .then("the progress", shows("HUD/GamePlayGUI/Progress"))
+        .then("cultivator down", tap("HUD/GamePlayGUI/LowerBtn"))
+        .then("the raise button", shows("HUD/GamePlayGUI/RaiseBtn"))
+        .then("half the field", bot.driveThrough(
+                                    lap, 16, 120, [] { return percent() >= 50; }, 4, true))
+        .then("picture", pictureOf("field-half"))
+        .then("the rest of the field", bot.driveThrough(lap, 16, 120, ploughed, 4, true))
+        .then("the field ploughed",
+              check([] { return fieldProgress() == "100%"; }, "the progress at 100%"))
+        .then("the furrows laid", check([] { return ploughPatches() > 1000; },
+                                        "more than a thousand worked-ground patches"))
+        .then("come-back dialog", tap("HUD/Dialogs/ComeBackPanel/OkBtn"))
+        .then("the ploughed surface", shows("CultivatedSurface"))
+        .then("the progress put away", hides("HUD/GamePlayGUI/Progress"))
+        .then("the detach arrows", shows("Arrows/Detach"))
+        .then("a frame", wait(0.02f))
+        .then("the patches replaced", check([] { return ploughPatches() == 0; }, "no patches"))
+        .then("cultivator up", tap("HUD/GamePlayGUI/RaiseBtn"))
+        // In forwards: the tines reach the zone and the detach button shows.
+        .then("back to the shed",
+              bot.driveThrough({{42, 110},
+                                {28, 106},
+                                {15, 99},
+                                {3, 92},
+                                {3, 30},
+                                {7, 4},
+                                {16, 2},
+                                {22, 7},
+                                {22, 19.5f}},
+                               25, 90, [] { return shown("HUD/GamePlayGUI/DetachBtn"); }))
+        .then("stand", bot.stop())
+        .then("the detach button", waitShown("HUD/GamePlayGUI/DetachBtn", 1))
+        .then("held in the zone", wait(1.1f))
+        .then("detach", tap("HUD/GamePlayGUI/DetachBtn"))
+        .then("go-to-garage dialog", tap("HUD/Dialogs/GoGaragePanel/OkBtn"))
+        .then("the finish armed", shows("Finish"))
+        .then("the park arrows", shows("Arrows/Park"))
+        .then("out of the shed", bot.reverse(12, 20))
+        .then("into the garage", bot.driveThrough({{10, 4}, {-14, 4}, {-22, 9}, {-22, 17}}, 15, 40,
+                                                  [] { return shown("HUD/Panels/CompletePanel"); }))
+        .then("the complete panel", waitShown("HUD/Panels/CompletePanel", 1))
+        .then("picture", pictureOf("complete"));
+    return s;
+}
+
+} // namespace levelbot

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "levelbot/DrivingBot.hpp"
+#include "levelbot/Script.hpp"
+
+#include <functional>
+#include <string>
+
+namespace levelbot {
+
+// The cultivation level, "6Level2Cultivator", played from its start as a player does with the
+// on-screen controls: the first dialog, the engine, the drive to the cultivator in the shed,
+// the field ploughed in laps, the cultivator left in the shed and the tractor parked in the
+// garage, to the complete panel. `picture` is told the moments worth a picture ("field-half",
+// "complete").
+Script level2(DrivingBot& bot, std::function<void(const std::string&)> picture = {});
+
+// The level's progress text ("42%").
+std::string fieldProgress();
+
+} // namespace levelbot

@@ -1,0 +1,86 @@
+#include "levelbot/Script.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/ui/UiDriver.hpp"
+
+#include <memory>
+#include <optional>
+
+namespace levelbot {
+
+Script& Script::then(std::string name, Step step) {
+    steps_.emplace_back(std::move(name), std::move(step));
+    return *this;
+}
+
+bool Script::tick() {
+    while (running()) {
+        auto& [name, step] = steps_[next_];
+        Progress p = step();
+        if (p.state == Progress::State::Running) {
+            return true;
+        }
+        if (p.state == Progress::State::Failed) {
+            failure_ = name + ": " + p.why;
+            return false;
+        }
+        ++next_;
+    }
+    return false;
+}
+
+bool shown(std::string_view path) {
+    return engine::Engine::current().find(path) != nullptr;
+}
+
+Step waitUntil(std::function<bool()> condition, float seconds, std::string what) {
+    auto deadline = std::make_shared<std::optional<double>>();
+    return [=]() {
+        double now = engine::Engine::current().time().time();
+        if (!*deadline) {
+            *deadline = now + seconds;
+        }
+        if (condition()) {
+            return Progress::done();
+        }
+        return now < **deadline
+                   ? Progress::running()
+                   : Progress::failed(what + " not within " +
+                                      std::to_string(static_cast<int>(seconds)) + " s");
+    };
+}
+
+Step waitShown(std::string path, float seconds) {
+    return waitUntil([path] { return shown(path); }, seconds, path + " shown");
+}
+
+Step wait(float seconds) {
+    auto end = std::make_shared<std::optional<double>>();
+    return [=]() {
+        double now = engine::Engine::current().time().time();
+        if (!*end) {
+            *end = now + seconds;
+        }
+        return now + 1e-9 >= **end ? Progress::done() : Progress::running();
+    };
+}
+
+Step tap(std::string path) {
+    return [path]() {
+        return engine::ui::driver::click(path) ? Progress::done()
+                                               : Progress::failed("cannot tap " + path);
+    };
+}
+
+Step check(std::function<bool()> condition, std::string what) {
+    return [=]() { return condition() ? Progress::done() : Progress::failed("expected " + what); };
+}
+
+Step act(std::function<void()> action) {
+    return [=]() {
+        action();
+        return Progress::done();
+    };
+}
+
+} // namespace levelbot

@@ -1,0 +1,80 @@
+// plowday-levelbot: plays a level as a player would, in the window or headless, and saves the
+// pictures of the moments its script marks. Takes the game's options; the level starts as if
+// reached through the menus.
+//   plowday-levelbot --pictures DIR [game options]
+#include "app/CommandLine.hpp"
+#include "app/GameSetup.hpp"
+#include "app/Run.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/EngineSystem.hpp"
+#include "levelbot/Arrival.hpp"
+#include "levelbot/Level2.hpp"
+#include "packages/platform/Platform.hpp"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+// Runs the script at the start of every frame, and ends the run when it ends.
+class BotSystem : public engine::EngineSystem {
+public:
+    explicit BotSystem(std::filesystem::path pictures)
+        : script_(levelbot::level2(bot_,
+                                   [this](const std::string& name) {
+                                       if (!pictures_.empty()) {
+                                           pending_ = (pictures_ / (name + ".png")).string();
+                                       }
+                                   })),
+          pictures_(std::move(pictures)) {}
+
+    void onInput() override {
+        if (!ended_ && !script_.tick()) {
+            ended_ = true;
+            std::printf("%s\n", script_.passed() ? "bot: level played through"
+                                                 : ("bot failed: " + script_.failure()).c_str());
+            packages::platform::requestQuit();
+        }
+    }
+
+    std::optional<std::string> takePicture() { return std::exchange(pending_, std::nullopt); }
+    bool passed() const { return script_.passed(); }
+
+private:
+    levelbot::DrivingBot bot_;
+    levelbot::Script script_;
+    std::filesystem::path pictures_;
+    std::optional<std::string> pending_;
+    bool ended_ = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    app::Options options;
+    options.scene = "6Level2Cultivator";
+    std::string pictures;
+    CLI::App cli{"Plowday level bot"};
+    app::addOptions(cli, options);
+    cli.add_option("--pictures", pictures, "folder for the pictures of the marked moments");
+    CLI11_PARSE(cli, argc, argv);
+    // Fixed frames, so a run repeats exactly.
+    options.frameTime = options.frameTime.value_or(1.0f / 60.0f);
+    options.frames = options.frames.value_or(-1);
+    options.drawOnlyPictures = true;
+
+    std::unique_ptr<BotSystem> bot;
+    app::EngineSetup game = app::gameSetup(options);
+    int code = app::run(
+        options,
+        [&](engine::Engine& engine) {
+            game(engine);
+            levelbot::arriveFromMenus(engine, 1);
+            bot = std::make_unique<BotSystem>(pictures);
+            engine.addSystem(*bot);
+        },
+        [&]() { return bot ? bot->takePicture() : std::nullopt; });
+    return code == 0 && bot && bot->passed() ? 0 : 1;
+}
