@@ -330,25 +330,28 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
     scenes_->dontDestroyOnLoad(object);
 }
 
+// A stack rather than a recursive walk with a copied list of children at every object: game code
+// searches the whole level every frame (the chase camera looks up its player by tag). Each
+// object's children are stacked, last first, as soon as it has been visited, so the order and
+// what a visit that changes the hierarchy sees stay those of the recursive walk.
 void Engine::forEachActiveObject(const std::function<bool(GameObject&)>& visit) const {
-    std::function<bool(GameObject&)> walk = [&](GameObject& o) {
-        if (!o.alive() || !o.activeInHierarchy()) {
-            return true;
-        }
-        if (!visit(o)) {
-            return false;
-        }
-        for (GameObject* c : o.children()) {
-            if (!walk(*c)) {
-                return false;
-            }
-        }
-        return true;
-    };
+    std::vector<GameObject*> stack;
     for (Scene* scene : scenes_->loadedScenes()) {
         for (GameObject* root : scene->roots()) {
-            if (!walk(*root)) {
-                return;
+            stack.push_back(root);
+            while (!stack.empty()) {
+                GameObject& o = *stack.back();
+                stack.pop_back();
+                // The flag first: it sits in the object, liveness behind a pointer.
+                if (!o.activeInHierarchy() || !o.alive()) {
+                    continue;
+                }
+                if (!visit(o)) {
+                    return;
+                }
+                for (std::size_t i = o.childCount(); i-- > 0;) {
+                    stack.push_back(o.child(i));
+                }
             }
         }
     }

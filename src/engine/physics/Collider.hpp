@@ -59,11 +59,16 @@ private:
 
     enum class Placement { None, Static, Trigger, Child };
 
+    // Next to isTrigger and center, so the check of an unmoved collider at every step reads
+    // little of it.
+    bool dirty_ = true;
+    ShapeParams builtParams_{};
+    Vec3 builtCenter_{0, 0, 0};
+    bool builtTrigger_ = false;
     PhysicsSystem* system_ = nullptr;
     bool registered_ = false;
     std::size_t slot_ = 0;
     std::uint64_t id_ = 0; // order of first enabling; trigger pairs are ordered by it
-    bool dirty_ = true;
     Placement placement_ = Placement::None;
     PhysicsWorld* world_ = nullptr; // where object_ is
     Rigidbody* body_ = nullptr;     // the body it belongs to
@@ -73,9 +78,6 @@ private:
     Pose pose_;                   // the pose they give
     Vec3 framePosition_{0, 0, 0}; // the shape's centre and rotation there
     Quat frameRotation_{1, 0, 0, 0};
-    ShapeParams builtParams_{};
-    Vec3 builtCenter_{0, 0, 0};
-    bool builtTrigger_ = false;
 };
 
 // A box of `size`, centred on `center`.

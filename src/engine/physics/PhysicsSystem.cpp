@@ -63,18 +63,23 @@ Rigidbody* bodyOf(const btCollisionObject& o) {
 }
 
 struct Candidates : btBroadphaseAabbCallback {
-    std::vector<btCollisionObject*> objects;
+    explicit Candidates(std::vector<btCollisionObject*>& objects) : objects(objects) {}
+    std::vector<btCollisionObject*>& objects;
     bool process(const btBroadphaseProxy* proxy) override {
         objects.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
         return true;
     }
 };
 
-Candidates around(PhysicsWorld& world, const btCollisionObject& o) {
+// Into `found`, which the caller keeps from step to step rather than allocating a list for
+// every body and trigger.
+const std::vector<btCollisionObject*>& around(PhysicsWorld& world, const btCollisionObject& o,
+                                              std::vector<btCollisionObject*>& found) {
     btVector3 low, high;
     o.getCollisionShape()->getAabb(o.getWorldTransform(), low, high);
-    Candidates found;
-    world.broadphase().aabbTest(low, high, found);
+    found.clear();
+    Candidates candidates(found);
+    world.broadphase().aabbTest(low, high, candidates);
     return found;
 }
 
@@ -208,6 +213,7 @@ void PhysicsSystem::onSceneUnloading() {
 
 void PhysicsSystem::addCollider(Collider& c) {
     enlist(colliders_, c);
+    watchesStale_ = true;
     if (c.id_ == 0) {
         c.id_ = nextColliderId_++;
     }
@@ -217,6 +223,7 @@ void PhysicsSystem::addCollider(Collider& c) {
 void PhysicsSystem::removeCollider(Collider& c) {
     unplace(c);
     delist(colliders_, c);
+    watchesStale_ = true;
     std::erase_if(contacts_, [&](const auto& entry) {
         return entry.first.first == c.id_ || entry.first.second == c.id_;
     });
@@ -275,6 +282,7 @@ void PhysicsSystem::removeJoint(Joint& j) {
 
 void PhysicsSystem::place(Collider& c) {
     unplace(c);
+    watchesStale_ = true;
     GameObject& object = c.gameObject();
     Rigidbody* body = c.attachedRigidbody();
     if (body && !body->registered_) {
@@ -345,6 +353,7 @@ void PhysicsSystem::unplace(Collider& c) {
         }
         break;
     }
+    watchesStale_ = true;
     c.placement_ = Collider::Placement::None;
     c.object_.reset();
     c.shape_.reset();
@@ -379,6 +388,8 @@ bool PhysicsSystem::colliderChanged(Collider& c) {
         return true;
     }
     std::swap(c.chain_, chain_);
+    // Its copy and the sharing with its neighbours go with the old poses.
+    watchesStale_ = true;
     c.pose_ = now;
     Vec3 outer = c.body_ ? c.body_->shapeScale_ : Vec3(1, 1, 1);
     c.framePosition_ = outer * now.position + now.rotation * (outer * now.scale * c.center);
@@ -396,6 +407,70 @@ bool PhysicsSystem::colliderChanged(Collider& c) {
         moveStatic(c);
     }
     return false;
+}
+
+// Only placed colliders get a chain: an unplaced one's may name objects that are gone, and its
+// check fails on dirty_ before any chain is read.
+void PhysicsSystem::refreshWatches() {
+    watches_.clear();
+    watchLinks_.clear();
+    for (Collider* c : colliders_) {
+        Watch w{c,
+                &c->gameObject(),
+                c->body_ ? &c->body_->gameObject() : nullptr,
+                c->body_ ? nullptr : c->world_,
+                static_cast<std::uint32_t>(watchLinks_.size()),
+                0,
+                0};
+        if (!c->dirty_) {
+            watchLinks_.insert(watchLinks_.end(), c->chain_.begin(), c->chain_.end());
+            w.linkCount = static_cast<std::uint32_t>(c->chain_.size());
+        }
+        if (!watches_.empty() && watches_.back().frame == w.frame) {
+            const Watch& before = watches_.back();
+            std::uint32_t most = std::min(before.linkCount, w.linkCount);
+            auto sameFromEnd = [&](std::uint32_t k) {
+                const PoseLink& a = watchLinks_[before.firstLink + before.linkCount - 1 - k];
+                const PoseLink& b = watchLinks_[w.firstLink + w.linkCount - 1 - k];
+                return a.object == b.object && a.local == b.local;
+            };
+            while (w.sharedLinks < most && sameFromEnd(w.sharedLinks)) {
+                ++w.sharedLinks;
+            }
+        }
+        watches_.push_back(w);
+    }
+    watchesStale_ = false;
+}
+
+// True when colliderChanged would find nothing to do: the same tests, from the copies (a copy
+// made for another collider counts as a change). Nothing in sync moves an object, so links the
+// previous collider has just passed need no second look.
+bool PhysicsSystem::unchanged(const Watch& w, const Collider& c, bool previousUnchanged) const {
+    if (w.collider != &c || c.dirty_ || c.shapeParams() != c.builtParams_ ||
+        c.center != c.builtCenter_ || c.isTrigger != c.builtTrigger_) {
+        return false;
+    }
+    if (w.world && w.object->scene() != w.world->scene()) {
+        return false;
+    }
+    std::uint32_t end = w.firstLink + w.linkCount;
+    std::uint32_t own = previousUnchanged ? end - w.sharedLinks : end;
+    const GameObject* expected = w.object;
+    for (std::uint32_t i = w.firstLink; i < own; ++i) {
+        const PoseLink& link = watchLinks_[i];
+        // Read only once the previous object has shown it is still its parent.
+        if (link.object != expected) {
+            return false;
+        }
+        const Transform& t = *link.transform;
+        if (t.localPosition() != link.local.position || t.localRotation() != link.local.rotation ||
+            t.localScale() != link.local.scale) {
+            return false;
+        }
+        expected = link.object->parent();
+    }
+    return own < end ? expected == watchLinks_[own].object : expected == w.frame;
 }
 
 void PhysicsSystem::moveStatic(Collider& c) {
@@ -629,8 +704,15 @@ void PhysicsSystem::sync() {
     for (Rigidbody* b : bodies_) {
         checkBody(*b);
     }
-    for (Collider* c : colliders_) {
-        if (c->dirty_ || colliderChanged(*c)) {
+    if (watchesStale_) {
+        refreshWatches();
+    }
+    // Placing one collider changes only its own chain, so the others' copies stay true.
+    bool previousUnchanged = false;
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        Collider* c = colliders_[i];
+        previousUnchanged = unchanged(watches_[i], *c, previousUnchanged);
+        if (!previousUnchanged && (c->dirty_ || colliderChanged(*c))) {
             place(*c);
         }
     }
@@ -661,7 +743,19 @@ void PhysicsSystem::onFixedStep() {
             w->dynamicsWorld().stepSimulation(Time::fixedDeltaTime, 0);
         }
     }
+    // A body below another body (a towed implement under its tractor) is written after it: its
+    // Transform is kept relative to the parent's, which must already stand where the step put it.
+    byDepth_.clear();
     for (Rigidbody* b : bodies_) {
+        int depth = 0;
+        for (GameObject* o = b->gameObject().parent(); o; o = o->parent()) {
+            ++depth;
+        }
+        byDepth_.emplace_back(depth, b);
+    }
+    std::stable_sort(byDepth_.begin(), byDepth_.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const auto& [depth, b] : byDepth_) {
         writeBack(*b);
     }
     for (Rigidbody* b : bodies_) {
@@ -685,7 +779,7 @@ void PhysicsSystem::findContacts(std::map<PairKey, Contact>& found) {
     for (Rigidbody* b : bodies_) {
         PhysicsWorld& world = *b->world_;
         if (!b->solids_.empty()) {
-            for (btCollisionObject* o : around(world, *b->body_).objects) {
+            for (btCollisionObject* o : around(world, *b->body_, candidates_)) {
                 Collider* other = colliderOf(*o);
                 if (!other || other->placement_ != Collider::Placement::Trigger || other->body_) {
                     continue;
@@ -696,7 +790,7 @@ void PhysicsSystem::findContacts(std::map<PairKey, Contact>& found) {
             }
         }
         for (Collider* t : b->triggers_) {
-            for (btCollisionObject* o : around(world, *t->object_).objects) {
+            for (btCollisionObject* o : around(world, *t->object_, candidates_)) {
                 if (o == t->object_.get()) {
                     continue;
                 }
@@ -725,7 +819,7 @@ void PhysicsSystem::findContacts(std::map<PairKey, Contact>& found) {
     }
 }
 
-void PhysicsSystem::report(const std::map<PairKey, Contact>& found) {
+void PhysicsSystem::report(std::map<PairKey, Contact>& found) {
     std::vector<std::pair<Event, Contact>> events;
     for (const auto& [key, contact] : found) {
         if (!contacts_.contains(key)) {
@@ -740,7 +834,7 @@ void PhysicsSystem::report(const std::map<PairKey, Contact>& found) {
             events.emplace_back(Event::Exit, contact);
         }
     }
-    contacts_ = found;
+    contacts_.swap(found);
     // Callbacks may hide, disable or destroy either side: a side that left hears nothing more.
     for (const auto& [event, contact] : events) {
         Collider* a = contact.first.get();

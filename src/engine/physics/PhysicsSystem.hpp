@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+class btCollisionObject;
+
 namespace engine {
 
 class Collider;
@@ -67,6 +69,21 @@ private:
         Ref<Collider> first;
         Ref<Collider> second;
     };
+    // What the check of an unmoved collider reads, copied into arrays in colliders_ order: the
+    // check streams through them and loads each collider, object and Transform from a known
+    // address, instead of chasing from each collider to its object and up its parents one load
+    // after another; and the parents a collider shares with the one before it (the rest of a
+    // fence or a shed) are checked once. Every scenery collider is checked at every step and
+    // ray cast, so this check is most of what the engine adds to a level's physics step.
+    struct Watch {
+        Collider* collider;
+        const GameObject* object;  // the collider's
+        const GameObject* frame;   // where its chain ends: its body's object, or the world
+        const PhysicsWorld* world; // scenery's and static triggers': its scene must stay
+        std::uint32_t firstLink;   // its chain in watchLinks_
+        std::uint32_t linkCount;
+        std::uint32_t sharedLinks; // its last links are the previous collider's last ones
+    };
 
     template <class T>
     static void enlist(std::vector<T*>& list, T& item);
@@ -82,6 +99,8 @@ private:
 
     void checkBody(Rigidbody& b);
     bool colliderChanged(Collider& c);
+    void refreshWatches();
+    bool unchanged(const Watch& w, const Collider& c, bool previousUnchanged) const;
     void place(Collider& c);
     void unplace(Collider& c);
     void moveStatic(Collider& c);
@@ -95,7 +114,8 @@ private:
     void writeBack(Rigidbody& b);
 
     void findContacts(std::map<PairKey, Contact>& found);
-    void report(const std::map<PairKey, Contact>& found);
+    // Takes the step's pairs as the overlapping ones (leaving the last step's in `found`).
+    void report(std::map<PairKey, Contact>& found);
     void deliver(Event event, Collider& self, Collider& other);
     void notify(GameObject& receiver, Event event, Collider& self, Collider& other);
 
@@ -106,6 +126,11 @@ private:
     std::uint64_t nextColliderId_ = 1;
     std::map<PairKey, Contact> contacts_; // overlapping trigger pairs, by their colliders' ids
     std::vector<PoseLink> chain_;         // scratch for pose walks
+    std::vector<btCollisionObject*> candidates_;      // scratch for the trigger search
+    std::vector<std::pair<int, Rigidbody*>> byDepth_; // scratch: the bodies, parents first
+    std::vector<Watch> watches_;
+    std::vector<PoseLink> watchLinks_;
+    bool watchesStale_ = true; // a collider came, went or was placed since they were copied
 };
 
 } // namespace engine

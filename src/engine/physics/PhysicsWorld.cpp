@@ -4,8 +4,22 @@
 
 namespace engine {
 
+namespace {
+
+// Bullet's default pools of 4096 contact manifolds and collision algorithms are written through
+// when made: milliseconds per world, in the first step of every scene. A level holds far fewer
+// contacts at once, and past the pools Bullet allocates each one itself, with the same results.
+btDefaultCollisionConstructionInfo pools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
+
+} // namespace
+
 PhysicsWorld::PhysicsWorld(const Scene* scene)
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(pools())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -42,7 +42,7 @@ bool trace(const GameObject& object, const GameObject* frame, std::vector<PoseLi
         if (!o) {
             return false;
         }
-        chain.push_back({o, local(*o)});
+        chain.push_back({o, &o->transform(), local(*o)});
     }
     return true;
 }
@@ -60,19 +60,22 @@ Pose of(const std::vector<PoseLink>& chain) {
 
 bool unchanged(const GameObject& object, const GameObject* frame,
                const std::vector<PoseLink>& chain) {
-    const GameObject* o = &object;
+    // Each link is read through its own recorded pointers, and only once the previous object has
+    // shown it is still its parent: the same walk as going up the parents, without every step
+    // waiting for the last one's memory.
+    const GameObject* expected = &object;
     for (const PoseLink& link : chain) {
-        if (o != link.object) {
+        if (link.object != expected) {
             return false;
         }
-        const Transform& t = o->transform();
+        const Transform& t = *link.transform;
         if (t.localPosition() != link.local.position || t.localRotation() != link.local.rotation ||
             t.localScale() != link.local.scale) {
             return false;
         }
-        o = o->parent();
+        expected = link.object->parent();
     }
-    return o == frame;
+    return expected == frame;
 }
 
 } // namespace engine::pose

@@ -7,6 +7,7 @@
 namespace engine {
 
 class GameObject;
+class Transform;
 
 // Position, rotation and scale of an object in some frame, composed exactly as Transform composes
 // its world pose (parent position + parent rotation * (parent scale * local position)).
@@ -20,6 +21,9 @@ struct Pose {
 // One object on the way up from an object to a frame, with the local pose it had then.
 struct PoseLink {
     const GameObject* object = nullptr;
+    // Its Transform, which lives as long as the object: a check reads it straight from here
+    // rather than through the object, so the loads along a chain do not wait on each other.
+    const Transform* transform = nullptr;
     Pose local;
 };
 

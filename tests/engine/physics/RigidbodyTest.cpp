@@ -85,6 +85,25 @@ TEST_F(Bodies, KinematicBodyFollowsItsTransformAndPushesOthers) {
     EXPECT_GT(crate.transform().position().x, 2.2f);
 }
 
+// A body below another body (a towed implement under its tractor) keeps the pose its own step
+// gave it, even when it comes before its parent in the physics' list (a body made earlier went).
+TEST_F(Bodies, ABodyUnderAMovingBodyIsNotDraggedAlong) {
+    GameObject& first = object("First", {0, 0, 20});
+    box(first, {1, 1, 1});
+    body(first).useGravity = false;
+    Rigidbody& tractor = puck();
+    GameObject& trailer = object("Trailer", {0, 0, -3}, &tractor.gameObject());
+    box(trailer, {1, 1, 1});
+    body(trailer).useGravity = false;
+    step();
+    engine.destroyImmediate(first);
+    tractor.setVelocity({2, 0, 0});
+    step(30);
+    EXPECT_NEAR(tractor.transform().position().x, 1, 0.05f);
+    EXPECT_NEAR(trailer.transform().position().x, 0, 1e-4f);
+    EXPECT_NEAR(trailer.transform().position().z, -3, 1e-4f);
+}
+
 TEST_F(Bodies, MovingADynamicBodysTransformMovesItAndKeepsItsVelocity) {
     Rigidbody& rb = puck();
     engine::Transform& t = rb.transform();

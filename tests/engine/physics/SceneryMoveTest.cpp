@@ -19,9 +19,10 @@ struct Move {
     float distance; // to the first wall along the ray afterwards
 };
 
-// A wall 1 m thick at z = 5 inside a yard at the origin, a spare wall at z = 8 and a bare post
-// at z = 2, seen along +z from the origin. Each case moves the wall some way after the physics
-// has placed it; the next query must see it there.
+// A wall 1 m thick at z = 5 inside a yard at the origin, beside a shed of the same yard (off the
+// ray, and checked before the wall, so the two share their parent's check), a spare wall at z = 8
+// and a bare post at z = 2, seen along +z from the origin. Each case moves the wall, or its
+// parent or sibling, some way after the physics has placed it; the next query must see it there.
 class SceneryMoves : public PhysicsTest, public ::testing::WithParamInterface<Move> {
 public:
     float distance() {
@@ -31,12 +32,14 @@ public:
     void fixedStep() { step(); }
 
     GameObject& yard = object("Yard", {0, 0, 0});
+    GameObject& shed = object("Shed", {4, 0, 5}, &yard);
     GameObject& wall = object("Wall", {0, 0, 5}, &yard);
     GameObject& spare = object("Spare", {0, 0, 8});
     GameObject& post = object("Post", {0, 0, 2});
 
 protected:
     void SetUp() override {
+        box(shed, {2, 2, 1});
         box(wall, {2, 2, 1});
         box(spare, {2, 2, 1});
     }
@@ -75,6 +78,17 @@ INSTANTIATE_TEST_SUITE_P(
                  t.yard.transform().rotate({0, 90, 0});
              },
              7.5f},
+        Move{"SiblingMovedAlone",
+             [](SceneryMoves& t) {
+                 t.shed.transform().setLocalPosition({6, 0, 5});
+             },
+             4.5f},
+        Move{"ParentMovedAfterTheSiblingLeftIt",
+             [](SceneryMoves& t) {
+                 t.shed.setParent(&t.post, false);
+                 t.yard.transform().setLocalPosition({0, 0, -2});
+             },
+             2.5f},
         Move{"ReparentedKeepingItsLocalPose",
              [](SceneryMoves& t) { t.wall.setParent(&t.post, false); }, 6.5f},
         // An equal write alone moves nothing; the move after it must still be seen.

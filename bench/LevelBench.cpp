@@ -1,0 +1,139 @@
+// A real level run on the headless engine, entered as the e2e tests enter it: the build list
+// loaded, the main menu's defaults stored, the on-screen controls chosen, every engine module and
+// game class registered. Each iteration is a fresh engine and level; the load and anything before
+// the measured phase run with the clock stopped. The "sim_s_per_s" counter is the game time the
+// measured frames cover per second of run time: a level should run far faster than real time
+// headless (1000 or more), so long bot runs stay cheap.
+#include "engine/Modules.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Statics.hpp"
+#include "engine/scene/Assets.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/ui/UiDriver.hpp"
+#include "game/GameTypes.hpp"
+#include "packages/vehicle/Vehicle.hpp"
+#include "packages/vehicle/VehicleSettings.hpp"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int cultivatorLevel = 6; // "6Level2Cultivator"
+constexpr float frameTime = 1.0f / 60;
+// The intro camera flight, the hand-over of the tractor and a wait with its first dialog shown.
+constexpr int introFrames = 20 * 60;
+constexpr int drivingFrames = 20 * 60;
+
+engine::EngineConfig levelConfig() {
+    engine::EngineConfig config;
+    config.assetDir = PLOWDAY_ASSET_DIR;
+    return config;
+}
+
+struct LevelRun {
+    engine::Engine engine{levelConfig()};
+    engine::LogCapture log;
+
+    LevelRun() {
+        engine::statics::resetAll();
+        engine::registerEngineModules(engine.assets());
+        game::registerGameTypes();
+    }
+
+    bool open(int buildIndex) {
+        if (!engine.scenes().loadBuildList(std::filesystem::path(PLOWDAY_ASSET_DIR) / "scenes" /
+                                           "build.yaml")) {
+            return false;
+        }
+        engine.input().setScreenSize(1280, 720);
+        auto& store = engine.settings();
+        store.setString("Sounds", "SoundOn");
+        store.setInt("v_Cash", 5000);
+        store.setString("Crop", "Wheat");
+        store.setString("tractor", "red");
+        store.setString("ControlMode", "Buttons");
+        packages::vehicle::settings().vehicleInputType = packages::vehicle::InputType::Mobile;
+        return engine.scenes().loadSceneNow(buildIndex);
+    }
+
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine.frame(frameTime);
+        }
+    }
+
+    // The engine started and the first dialog closed, as a player does after the hand-over.
+    bool takeOver() {
+        if (!engine::ui::driver::click("HUD/GamePlayGUI/EngineOnBtn")) {
+            return false;
+        }
+        frames(60);
+        return engine::ui::driver::click("HUD/Dialogs/FirstDlg/OkBtn");
+    }
+};
+
+void report(benchmark::State& state, int framesPerIteration, int errors) {
+    state.counters["sim_s_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * framesPerIteration * frameTime,
+                           benchmark::Counter::kIsRate);
+    state.counters["errors"] = errors;
+}
+
+void BM_Level2Intro(benchmark::State& state) {
+    engine::log::setStderrEnabled(false);
+    int errors = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<LevelRun>();
+        if (!run->open(cultivatorLevel)) {
+            state.SkipWithError("the level did not load");
+            break;
+        }
+        state.ResumeTiming();
+        run->frames(introFrames);
+        state.PauseTiming();
+        errors += run->log.count(engine::LogLevel::Error);
+        run.reset();
+        state.ResumeTiming();
+    }
+    report(state, introFrames, errors);
+}
+BENCHMARK(BM_Level2Intro)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The tractor driven at full gas by the arrow key (with the on-screen controls chosen, keys drive
+// where no control is held).
+void BM_Level2Driving(benchmark::State& state) {
+    engine::log::setStderrEnabled(false);
+    int errors = 0;
+    float speed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<LevelRun>();
+        if (!run->open(cultivatorLevel)) {
+            state.SkipWithError("the level did not load");
+            break;
+        }
+        run->frames(introFrames);
+        if (!run->takeOver() || !packages::vehicle::current()) {
+            state.SkipWithError("the tractor was not handed over");
+            break;
+        }
+        run->engine.input().pressKey(engine::Key::Up);
+        state.ResumeTiming();
+        run->frames(drivingFrames);
+        state.PauseTiming();
+        speed = packages::vehicle::current()->speed();
+        errors += run->log.count(engine::LogLevel::Error);
+        run.reset();
+        state.ResumeTiming();
+    }
+    report(state, drivingFrames, errors);
+    state.counters["km/h at end"] = speed;
+}
+BENCHMARK(BM_Level2Driving)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
