@@ -44,7 +44,12 @@ void ChaseCamera::changeView() {
 }
 
 void ChaseCamera::lateUpdate() {
-    engine::GameObject* found = engine::Engine::current().findWithTag(playerTag);
+    // A level shows one rig tagged "Player" at a time, so the one followed stays the target
+    // until it is hidden or loses the tag; only then is the scene searched again.
+    engine::GameObject* found = target_.get();
+    if (!found || !found->activeInHierarchy() || found->tag() != playerTag) {
+        found = engine::Engine::current().findWithTag(playerTag);
+    }
     if (!found) {
         return;
     }
