@@ -39,6 +39,8 @@ bool endsWith(std::string_view text, std::string_view end) {
 }
 
 // Wheel rays see every solid collider except the vehicle's own body; triggers are passed through.
+// Four rays a step against the ground are much of a driving frame, so boxes (the ground, roads,
+// walls) are met by the exact slab test; any other shape by Bullet's own ray test.
 class GroundRays : public btVehicleRaycaster {
 public:
     GroundRays(btCollisionWorld& world, const btCollisionObject& chassis)
@@ -47,7 +49,8 @@ public:
     void* castRay(const btVector3& from, const btVector3& to,
                   btVehicleRaycasterResult& result) override {
         Nearest hit(from, to, chassis_);
-        world_.rayTest(from, to, hit);
+        Candidates candidates(from, to, hit);
+        world_.getBroadphase()->rayTest(from, to, candidates);
         if (!hit.hasHit()) {
             return nullptr;
         }
@@ -70,6 +73,85 @@ private:
             return ClosestRayResultCallback::needsCollision(proxy);
         }
         const btCollisionObject& chassis;
+    };
+
+    // The objects whose bounds the ray crosses, as the broadphase finds them.
+    struct Candidates : btBroadphaseRayCallback {
+        Candidates(const btVector3& from, const btVector3& to, Nearest& hit)
+            : from(from), to(to), hit(hit) {
+            btVector3 direction = (to - from).normalized();
+            for (int i = 0; i < 3; ++i) {
+                m_rayDirectionInverse[i] =
+                    direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
+                m_signs[i] = m_rayDirectionInverse[i] < 0;
+            }
+            m_lambda_max = direction.dot(to - from);
+        }
+
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (hit.m_closestHitFraction == 0 ||
+                !hit.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) {
+                return true;
+            }
+            auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            const btCollisionShape* shape = o->getCollisionShape();
+            if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+                meetBox(*o, *static_cast<const btBoxShape*>(shape));
+            } else {
+                btTransform a = btTransform::getIdentity();
+                btTransform b = btTransform::getIdentity();
+                a.setOrigin(from);
+                b.setOrigin(to);
+                btCollisionWorld::rayTestSingle(a, b, const_cast<btCollisionObject*>(o), shape,
+                                                o->getWorldTransform(), hit);
+            }
+            return true;
+        }
+
+        // Where the ray enters the box, in the box's own frame; a ray starting inside meets
+        // nothing, as with Bullet's convex test.
+        void meetBox(const btCollisionObject& o, const btBoxShape& box) {
+            const btTransform& pose = o.getWorldTransform();
+            btTransform toLocal = pose.inverse();
+            btVector3 a = toLocal(from);
+            btVector3 d = toLocal(to) - a;
+            btVector3 half = box.getHalfExtentsWithMargin();
+            btScalar enter = 0;
+            btScalar leave = 1;
+            int axis = -1;
+            for (int i = 0; i < 3; ++i) {
+                if (std::abs(d[i]) < btScalar(1e-12)) {
+                    if (a[i] < -half[i] || a[i] > half[i]) {
+                        return;
+                    }
+                    continue;
+                }
+                btScalar t0 = (-half[i] - a[i]) / d[i];
+                btScalar t1 = (half[i] - a[i]) / d[i];
+                if (t0 > t1) {
+                    std::swap(t0, t1);
+                }
+                if (t0 > enter) {
+                    enter = t0;
+                    axis = i;
+                }
+                leave = std::min(leave, t1);
+                if (enter > leave) {
+                    return;
+                }
+            }
+            if (axis < 0 || enter >= hit.m_closestHitFraction) {
+                return;
+            }
+            btVector3 normal(0, 0, 0);
+            normal[axis] = d[axis] > 0 ? -1 : 1;
+            btCollisionWorld::LocalRayResult result(&o, nullptr, pose.getBasis() * normal, enter);
+            hit.addSingleResult(result, true);
+        }
+
+        btVector3 from;
+        btVector3 to;
+        Nearest& hit;
     };
 
     btCollisionWorld& world_;

@@ -39,6 +39,21 @@ TEST_P(TopSpeed, FullGasReachesTheMaximumSpeedAndKeepsToIt) {
 
 INSTANTIATE_TEST_SUITE_P(Limits, TopSpeed, testing::Values(12.0f, 30.0f, 50.0f));
 
+// The wheels meet boxes by their own exact test and other shapes through Bullet: on the top of
+// a huge sphere the tractor stands as high as on the flat ground box.
+TEST_F(Driving, TheWheelsStandAsHighOnAnyShapeOfGround) {
+    Vehicle& onBox = runningTractor();
+    float boxHeight = onBox.transform().position().y;
+    engine.destroyImmediate(onBox.gameObject());
+    engine.destroyImmediate(*engine.find("Ground"));
+    GameObject& hill = make("Hill");
+    hill.transform().setPosition({0, -500, 0});
+    hill.addComponent<engine::SphereCollider>().radius = 500;
+    Vehicle& onSphere = tractor("Tractor_Combined");
+    seconds(1);
+    EXPECT_NEAR(onSphere.transform().position().y, boxHeight, 0.01f);
+}
+
 TEST_F(Driving, ALowerMaximumWhileDrivingSlowsTheVehicleToIt) {
     Vehicle& v = runningTractor([](Vehicle& t) { t.maxSpeed = 30; });
     hold(Key::W, 8, v);
