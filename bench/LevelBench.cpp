@@ -12,8 +12,8 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/UiDriver.hpp"
 #include "game/GameTypes.hpp"
+#include "levelbot/Arrival.hpp"
 #include "packages/vehicle/Vehicle.hpp"
-#include "packages/vehicle/VehicleSettings.hpp"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -50,13 +50,7 @@ struct LevelRun {
             return false;
         }
         engine.input().setScreenSize(1280, 720);
-        auto& store = engine.settings();
-        store.setString("Sounds", "SoundOn");
-        store.setInt("v_Cash", 5000);
-        store.setString("Crop", "Wheat");
-        store.setString("tractor", "red");
-        store.setString("ControlMode", "Buttons");
-        packages::vehicle::settings().vehicleInputType = packages::vehicle::InputType::Mobile;
+        levelbot::arriveFromMenus(engine, 1);
         return engine.scenes().loadSceneNow(buildIndex);
     }
 

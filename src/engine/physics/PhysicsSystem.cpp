@@ -456,21 +456,9 @@ bool PhysicsSystem::unchanged(const Watch& w, const Collider& c, bool previousUn
     }
     std::uint32_t end = w.firstLink + w.linkCount;
     std::uint32_t own = previousUnchanged ? end - w.sharedLinks : end;
-    const GameObject* expected = w.object;
-    for (std::uint32_t i = w.firstLink; i < own; ++i) {
-        const PoseLink& link = watchLinks_[i];
-        // Read only once the previous object has shown it is still its parent.
-        if (link.object != expected) {
-            return false;
-        }
-        const Transform& t = *link.transform;
-        if (t.localPosition() != link.local.position || t.localRotation() != link.local.rotation ||
-            t.localScale() != link.local.scale) {
-            return false;
-        }
-        expected = link.object->parent();
-    }
-    return own < end ? expected == watchLinks_[own].object : expected == w.frame;
+    const PoseLink* links = watchLinks_.data();
+    auto expected = pose::followUnchanged(links + w.firstLink, links + own, w.object);
+    return expected && (own < end ? *expected == watchLinks_[own].object : *expected == w.frame);
 }
 
 void PhysicsSystem::moveStatic(Collider& c) {

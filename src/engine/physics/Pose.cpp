@@ -60,22 +60,28 @@ Pose of(const std::vector<PoseLink>& chain) {
 
 bool unchanged(const GameObject& object, const GameObject* frame,
                const std::vector<PoseLink>& chain) {
+    auto end = followUnchanged(chain.data(), chain.data() + chain.size(), &object);
+    return end && *end == frame;
+}
+
+std::optional<const GameObject*> followUnchanged(const PoseLink* first, const PoseLink* last,
+                                                 const GameObject* start) {
     // Each link is read through its own recorded pointers, and only once the previous object has
     // shown it is still its parent: the same walk as going up the parents, without every step
     // waiting for the last one's memory.
-    const GameObject* expected = &object;
-    for (const PoseLink& link : chain) {
-        if (link.object != expected) {
-            return false;
+    const GameObject* expected = start;
+    for (const PoseLink* link = first; link != last; ++link) {
+        if (link->object != expected) {
+            return std::nullopt;
         }
-        const Transform& t = *link.transform;
-        if (t.localPosition() != link.local.position || t.localRotation() != link.local.rotation ||
-            t.localScale() != link.local.scale) {
-            return false;
+        const Transform& t = *link->transform;
+        if (t.localPosition() != link->local.position ||
+            t.localRotation() != link->local.rotation || t.localScale() != link->local.scale) {
+            return std::nullopt;
         }
-        expected = link.object->parent();
+        expected = link->object->parent();
     }
-    return expected == frame;
+    return expected;
 }
 
 } // namespace engine::pose

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -46,6 +47,10 @@ Pose of(const std::vector<PoseLink>& chain);
 // step.
 bool unchanged(const GameObject& object, const GameObject* frame,
                const std::vector<PoseLink>& chain);
+// The same walk over the links [first, last) from `start`: where it ends (the parent of the last
+// link's object), or nothing when an object or a local pose differs from its link.
+std::optional<const GameObject*> followUnchanged(const PoseLink* first, const PoseLink* last,
+                                                 const GameObject* start);
 
 } // namespace pose
 } // namespace engine
