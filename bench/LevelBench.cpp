@@ -70,6 +70,16 @@ struct LevelRun {
     }
 };
 
+// A fresh engine on the level, or none with the benchmark marked failed.
+std::unique_ptr<LevelRun> openLevel(benchmark::State& state) {
+    auto run = std::make_unique<LevelRun>();
+    if (!run->open(cultivatorLevel)) {
+        state.SkipWithError("the level did not load");
+        return nullptr;
+    }
+    return run;
+}
+
 void report(benchmark::State& state, int framesPerIteration, int errors) {
     state.counters["sim_s_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * framesPerIteration * frameTime,
@@ -82,9 +92,8 @@ void BM_Level2Intro(benchmark::State& state) {
     int errors = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto run = std::make_unique<LevelRun>();
-        if (!run->open(cultivatorLevel)) {
-            state.SkipWithError("the level did not load");
+        auto run = openLevel(state);
+        if (!run) {
             break;
         }
         state.ResumeTiming();
@@ -106,9 +115,8 @@ void BM_Level2Driving(benchmark::State& state) {
     float speed = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto run = std::make_unique<LevelRun>();
-        if (!run->open(cultivatorLevel)) {
-            state.SkipWithError("the level did not load");
+        auto run = openLevel(state);
+        if (!run) {
             break;
         }
         run->frames(introFrames);

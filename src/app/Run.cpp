@@ -108,7 +108,7 @@ int runHeadless(const Options& options, const EngineSetup& setup) {
     std::optional<AdPreview> preview = makePreview(options);
     long frames = options.frames.value_or(headlessFrames);
     float frameTime = options.frameTime.value_or(headlessFrameTime);
-    for (long f = 0; f < frames; ++f) {
+    for (long f = 0; f < frames && !packages::platform::quitRequested(); ++f) {
         engine->frame(frameTime);
         report.afterFrame();
         if (preview) {

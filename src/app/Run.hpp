@@ -21,8 +21,9 @@ using EngineSetup = std::function<void(engine::Engine&)>;
 // cannot be loaded, the window cannot be opened or the screenshot cannot be saved.
 //
 // Both modes print "scene NAME" when a scene becomes active and a closing line with the frames
-// run, the game time and the objects of the last scene. Headless, each frame lasts
-// --frame-time (1/60 s). With a window, frames last the real time between them unless
+// run, the game time and the objects of the last scene, and both end once the game asks to quit.
+// Headless, each frame lasts --frame-time (1/60 s). With a window, frames last the real time
+// between them unless
 // --frame-time is given; each frame feeds SDL's events to the engine's input, runs the engine,
 // draws its render list and interface (with the platform's toast and, over everything, the
 // overlay of a shown ad; see AdOverlay.hpp), plays its voices, applies the screen-sleep setting,

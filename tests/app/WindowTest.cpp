@@ -319,20 +319,27 @@ TEST(WindowTest, FailuresEndWithAnErrorAndExitCodeOne) {
 
 // Headless runs print each scene change with its game time and close with a summary line
 // (on standard output; the log goes to standard error).
-std::string runHeadless(const std::string& args) {
+std::string runHeadless(const std::string& args, const std::string& program = PLOWDAY_APP_PATH) {
     std::string self = std::to_string(::getpid());
     fs::path out = screenshotDir() / ("headless-" + self + ".out");
     fs::path data = screenshotDir() / ("headless-data-" + self);
     fs::remove_all(data);
-    std::string command = "env -u DISPLAY '" + std::string(PLOWDAY_APP_PATH) + "' --headless " +
-                          args + " --data-dir '" + data.string() + "' > '" + out.string() +
-                          "' 2>/dev/null";
+    std::string command = "env -u DISPLAY '" + program + "' --headless " + args + " --data-dir '" +
+                          data.string() + "' > '" + out.string() + "' 2>/dev/null";
     int status = std::system(command.c_str());
     std::string said = readAll(out);
     fs::remove(out);
     fs::remove_all(data);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
     return said;
+}
+
+// Headless, the bot ends the run as soon as its script has ended.
+TEST(WindowTest, LevelBotPlaysHeadlessAndEndsWhenItIsDone) {
+    std::string said = runHeadless("", PLOWDAY_LEVELBOT_PATH);
+    EXPECT_NE(said.find("bot: level played through"), std::string::npos) << said;
+    EXPECT_NE(said.find("v_Cash 6500"), std::string::npos) << said;
+    EXPECT_EQ(said.find("ran 36000 frames"), std::string::npos) << said;
 }
 
 TEST(WindowTest, HeadlessRunsNeedNoDisplay) {

@@ -8,13 +8,14 @@
 
 namespace levelbot {
 
+namespace {
+
+// The field's progress text ("42%").
 std::string fieldProgress() {
     engine::GameObject* o = engine::Engine::current().find("HUD/GamePlayGUI/Progress");
     engine::ui::Text* text = o ? o->getComponent<engine::ui::Text>() : nullptr;
     return text ? text->text : "";
 }
-
-namespace {
 
 int percent() {
     return std::atoi(fieldProgress().c_str());

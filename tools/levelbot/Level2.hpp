@@ -15,7 +15,4 @@ namespace levelbot {
 // "complete").
 Script level2(DrivingBot& bot, std::function<void(const std::string&)> picture = {});
 
-// The level's progress text ("42%").
-std::string fieldProgress();
-
 } // namespace levelbot

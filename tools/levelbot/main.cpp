@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
     // Fixed frames, so a run repeats exactly.
     options.frameTime = options.frameTime.value_or(1.0f / 60.0f);
-    options.frames = options.frames.value_or(-1);
+    // The bot ends the run itself; headless, ten minutes of game time bound a script that hangs.
+    options.frames = options.frames.value_or(options.headless ? 36000 : -1);
     options.drawOnlyPictures = true;
 
     std::unique_ptr<BotSystem> bot;

@@ -22,7 +22,7 @@ TEST_F(Level2Play, ABotPlaysItFromTheIntroToTheCompletePanel) {
         levelbot::level2(bot, [&](const std::string& name) { pictures.push_back(name); });
     play(script, 400);
 
-    EXPECT_TRUE(shown("HUD/Panels/CompletePanel"));
+    EXPECT_TRUE(levelbot::shown("HUD/Panels/CompletePanel"));
     EXPECT_EQ(engine.settings().getInt("v_Cash"), 5000 + 1500);
     EXPECT_EQ(engine.settings().getInt("UnlockLevelsWheat"), 2);
     EXPECT_EQ(pictures, (std::vector<std::string>{"field-half", "complete"}));
@@ -39,7 +39,7 @@ TEST_F(Level2Play, TheCountdownRunsOutAndClosingTheOfferFailsTheLevel) {
     play(script, 320);
     EXPECT_FLOAT_EQ(engine.time().timeScale(), 0.000001f);
     click("HUD/Panels/TimeUpDlg/CloseBtn");
-    EXPECT_TRUE(shown("HUD/Panels/FailPanel"));
-    EXPECT_FALSE(shown("HUD/Panels/TimeUpDlg"));
+    EXPECT_TRUE(levelbot::shown("HUD/Panels/FailPanel"));
+    EXPECT_FALSE(levelbot::shown("HUD/Panels/TimeUpDlg"));
     EXPECT_EQ(engine.settings().getInt("UnlockLevelsWheat"), 1);
 }

@@ -2,10 +2,10 @@
 
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/UiDriver.hpp"
-#include "game/level/rigs/RigFixture.hpp"
 #include "levelbot/Arrival.hpp"
 #include "levelbot/Script.hpp"
 #include "packages/vehicle/Vehicle.hpp"
+#include "support/GameFixture.hpp"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ namespace e2e {
 
 // A real level from the game's build list, entered as a player would after the menus, on a
 // 1280 x 720 screen.
-class LevelTest : public rigtest::RigTest {
+class LevelTest : public testsupport::GameTest {
 protected:
     void open(int buildIndex, int currentLevel) {
         ASSERT_TRUE(engine.scenes().loadBuildList(std::filesystem::path(PLOWDAY_ASSET_DIR) /
@@ -24,8 +24,6 @@ protected:
         ASSERT_TRUE(engine.scenes().loadSceneNow(buildIndex));
         step();
     }
-
-    bool shown(std::string_view path) { return object(path).activeInHierarchy(); }
 
     void click(std::string_view path) { ASSERT_TRUE(engine::ui::driver::click(path)) << path; }
 
