@@ -1,20 +1,17 @@
 #include "game/GameTypes.hpp"
 
-#include "engine/core/TypeBuilder.hpp"
-#include "game/frontend/AAA.hpp"
-#include "game/frontend/moveToMenu.hpp"
+#include "game/frontend/FrontendTypes.hpp"
+#include "game/level/crops/CropTypes.hpp"
 #include "game/level/fieldwork/FieldworkTypes.hpp"
-#include "game/level/fieldwork/GuideTypes.hpp"
-#include "game/level/fieldwork/ImplementTypes.hpp"
-#include "game/level/fieldwork/LandTypes.hpp"
-#include "game/level/play/LevelEndTypes.hpp"
-#include "game/level/play/PlayTypes.hpp"
-#include "game/level/rigs/IntroTypes.hpp"
+#include "game/level/guides/GuideTypes.hpp"
+#include "game/level/hud/HudTypes.hpp"
+#include "game/level/implements/ImplementTypes.hpp"
+#include "game/level/intro/IntroTypes.hpp"
+#include "game/level/levelend/LevelEndTypes.hpp"
 #include "game/level/rigs/RigTypes.hpp"
 #include "game/level/shared/ButtonClick.hpp"
 #include "game/level/shared/Keys.hpp"
-#include "game/level/shared/Tags.hpp"
-#include "game/level/shared/fadeInOut.hpp"
+#include "game/level/shared/SharedTypes.hpp"
 #include "game/services/ServiceTypes.hpp"
 #include "packages/vehicle/VehicleSettings.hpp"
 #include "packages/vehicle/VehicleTypes.hpp"
@@ -23,7 +20,6 @@
 namespace game {
 
 void registerGameTypes() {
-    tags::defineTags();
     packages::registerVehicleTypes();
     packages::registerWaypointTypes();
     // The vehicle controller reads the player's crop and clicks through the game.
@@ -31,19 +27,17 @@ void registerGameTypes() {
     hooks.crop = packages::vehicle::storedString(std::string(keys::crop));
     hooks.click = [] { ButtonClick::playClick(); };
 
-    engine::registerType<ButtonClick, engine::Behaviour>("ButtonClick");
-    engine::registerType<fadeInOut, engine::Behaviour>("fadeInOut");
-    engine::registerType<AAA, engine::Behaviour>("AAA");
-    engine::registerType<moveToMenu, engine::Behaviour>("moveToMenu");
+    registerSharedTypes();
     registerServiceTypes();
-    registerFieldworkTypes();
+    registerFrontendTypes();
     registerRigTypes();
-    registerPlayTypes();
     registerIntroTypes();
-    registerImplementTypes();
-    registerLandTypes();
-    registerGuideTypes();
+    registerHudTypes();
     registerLevelEndTypes();
+    registerImplementTypes();
+    registerFieldworkTypes();
+    registerCropTypes();
+    registerGuideTypes();
 }
 
 } // namespace game

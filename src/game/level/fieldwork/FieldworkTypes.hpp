@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Registers the crop scenery behaviours and the texture flip-book with the reflection registry.
+// Registers the field-work behaviours with the reflection registry.
 void registerFieldworkTypes();
 
 } // namespace game

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace game {
-
-// Registers the field-work behaviours with the reflection registry.
-void registerLandTypes();
-
-} // namespace game

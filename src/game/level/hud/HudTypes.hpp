@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the level HUD behaviours.
+void registerHudTypes();
+
+} // namespace game

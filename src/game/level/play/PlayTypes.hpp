@@ -1,8 +1,0 @@
-#pragma once
-
-namespace game {
-
-// Registers the level HUD behaviours.
-void registerPlayTypes();
-
-} // namespace game
