@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/level/rigs/RigFixture.hpp"
 #include "game/level/implements/ImplementTypes.hpp"
+#include "game/level/rigs/RigFixture.hpp"
 #include "packages/vehicle/Vehicle.hpp"
 
 #include <filesystem>
