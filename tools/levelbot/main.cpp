@@ -1,14 +1,14 @@
 // plowday-levelbot: plays a level as a player would, in the window or headless, and saves the
 // pictures of the moments its script marks. Takes the game's options; the level starts as if
 // reached through the menus.
-//   plowday-levelbot --pictures DIR [game options]
+//   plowday-levelbot [--script NAME] [--pictures DIR] [game options]
 #include "app/CommandLine.hpp"
 #include "app/GameSetup.hpp"
 #include "app/Run.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/EngineSystem.hpp"
 #include "levelbot/Arrival.hpp"
-#include "levelbot/Level2.hpp"
+#include "levelbot/Scripts.hpp"
 #include "packages/platform/Platform.hpp"
 
 #include <CLI/CLI.hpp>
@@ -21,13 +21,13 @@ namespace {
 // Runs the script at the start of every frame, and ends the run when it ends.
 class BotSystem : public engine::EngineSystem {
 public:
-    explicit BotSystem(std::filesystem::path pictures)
-        : script_(levelbot::level2(bot_,
-                                   [this](const std::string& name) {
-                                       if (!pictures_.empty()) {
-                                           pending_ = (pictures_ / (name + ".png")).string();
-                                       }
-                                   })),
+    BotSystem(const levelbot::BotScript& script, std::filesystem::path pictures)
+        : script_(script.make(bot_,
+                              [this](const std::string& name) {
+                                  if (!pictures_.empty()) {
+                                      pending_ = (pictures_ / (name + ".png")).string();
+                                  }
+                              })),
           pictures_(std::move(pictures)) {}
 
     void onInput() override {
@@ -54,12 +54,23 @@ private:
 
 int main(int argc, char** argv) {
     app::Options options;
-    options.scene = "6Level2Cultivator";
     std::string pictures;
+    std::string scriptName = "level2";
     CLI::App cli{"Plowday level bot"};
     app::addOptions(cli, options);
     cli.add_option("--pictures", pictures, "folder for the pictures of the marked moments");
+    std::vector<std::string> names;
+    for (const levelbot::BotScript& s : levelbot::botScripts()) {
+        names.push_back(s.name);
+    }
+    cli.add_option("--script", scriptName, "the session to play")
+        ->check(CLI::IsMember(names))
+        ->capture_default_str();
     CLI11_PARSE(cli, argc, argv);
+    const levelbot::BotScript& script = *levelbot::findBotScript(scriptName);
+    if (cli.count("--scene") == 0) {
+        options.scene = script.scene;
+    }
     // Fixed frames, so a run repeats exactly.
     options.frameTime = options.frameTime.value_or(1.0f / 60.0f);
     // The bot ends the run itself; headless, ten minutes of game time bound a script that hangs.
@@ -72,8 +83,8 @@ int main(int argc, char** argv) {
         options,
         [&](engine::Engine& engine) {
             game(engine);
-            levelbot::arriveFromMenus(engine, 1);
-            bot = std::make_unique<BotSystem>(pictures);
+            levelbot::arriveFromMenus(engine, script.currentLevel);
+            bot = std::make_unique<BotSystem>(script, pictures);
             engine.addSystem(*bot);
         },
         [&]() { return bot ? bot->takePicture() : std::nullopt; });

@@ -1,0 +1,23 @@
+#include "levelbot/Scripts.hpp"
+
+#include "levelbot/Level2.hpp"
+
+namespace levelbot {
+
+const std::vector<BotScript>& botScripts() {
+    static const std::vector<BotScript> scripts = {
+        {"level2", "6Level2Cultivator", 1, level2},
+    };
+    return scripts;
+}
+
+const BotScript* findBotScript(std::string_view name) {
+    for (const BotScript& s : botScripts()) {
+        if (s.name == name) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace levelbot
