@@ -14,6 +14,7 @@
 #include "game/level/implements/CultvtrMove.hpp"
 #include "game/level/rigs/GameController.hpp"
 #include "game/level/shared/ButtonClick.hpp"
+#include "game/level/shared/Coins.hpp"
 #include "game/level/shared/Keys.hpp"
 #include "game/level/shared/SceneObjects.hpp"
 #include "game/level/shared/Scenes.hpp"
@@ -35,10 +36,6 @@ using Self = LandChecker;
 
 enum class Work { Add, CopyHarvest, Load };
 enum class Effect { None, Spray, Seed, Water };
-
-engine::SettingsStore& store() {
-    return engine::Engine::current().settings();
-}
 
 constexpr std::string_view owner = "LandChecker";
 
@@ -138,7 +135,7 @@ void LandChecker::start() {
 
 void LandChecker::update() {
     if (engine::ui::Text* text = coinsText.get()) {
-        text->text = " " + engine::format::decimal(store().getInt(keys::cash));
+        text->text = " " + engine::format::decimal(coins::balance());
     }
     // Both were reported at start when missing.
     if (ProgressImg) {
@@ -245,12 +242,11 @@ void LandChecker::activeBuyDlg() {
 }
 
 void LandChecker::purSeedFtn() {
-    int cash = store().getInt(keys::cash);
-    if (cash < seedPrice) {
+    if (coins::balance() < seedPrice) {
         setShown(NoCashWatchVideo, owner, "NoCashWatchVideo", true);
         return;
     }
-    store().setInt(keys::cash, cash - seedPrice);
+    coins::add(-seedPrice);
     setShown(BuyFuel, owner, "BuyFuel", false);
     instPanel();
 }
@@ -261,9 +257,7 @@ void LandChecker::WatchToPurSeed() {
 
 // Held to the range of the stored integer, so a huge balance cannot wrap round to a debt.
 void LandChecker::watchto() {
-    std::int64_t sum = std::int64_t{store().getInt(keys::cash)} + videoReward;
-    store().setInt(keys::cash,
-                   static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max())));
+    coins::add(videoReward);
     engine::log::info("你获得500金币");
     setShown(NoCashWatchVideo, owner, "NoCashWatchVideo", false);
 }

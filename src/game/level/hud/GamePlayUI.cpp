@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "game/level/rigs/backBodyDetach.hpp"
 #include "game/level/shared/ButtonClick.hpp"
+#include "game/level/shared/Coins.hpp"
 #include "game/level/shared/Keys.hpp"
 #include "game/level/shared/SceneObjects.hpp"
 #include "game/level/shared/Scenes.hpp"
@@ -96,14 +97,6 @@ void GamePlayUI::reflect(engine::TypeBuilder<GamePlayUI>& t) {
         .method("justForDelay", &Self::justForDelay);
 }
 
-// Held to the range of the stored integer, so a huge balance cannot wrap round to a debt.
-void GamePlayUI::addCash(int amount) {
-    std::int64_t sum = std::int64_t{store().getInt(keys::cash)} + amount;
-    sum = std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                   std::numeric_limits<int>::max());
-    store().setInt(keys::cash, static_cast<int>(sum));
-}
-
 void GamePlayUI::start() {
     std::string sounds = store().getString(keys::sounds);
     if (sounds == values::soundOn || sounds == values::soundOff) {
@@ -150,7 +143,7 @@ void GamePlayUI::update() {
         onBackKey();
     }
     if (engine::ui::Text* text = cashText.get()) {
-        text->text = engine::format::decimal(store().getInt(keys::cash));
+        text->text = engine::format::decimal(coins::balance());
     }
 }
 
@@ -202,7 +195,7 @@ void GamePlayUI::LevelCompleteFtn() {
     if (!reward) {
         return;
     }
-    addCash(*reward);
+    coins::add(*reward);
 
     std::string counter = keys::unlockLevels(store().getString(keys::crop));
     int unlocked = store().getInt(counter);
@@ -360,7 +353,7 @@ int GamePlayUI::cashForLevel(int level) {
 }
 
 void GamePlayUI::AddCash(int level) {
-    addCash(cashForLevel(level));
+    coins::add(cashForLevel(level));
 }
 
 void GamePlayUI::endLevel(std::string_view caller, void (GamePlayUI::*end)()) {

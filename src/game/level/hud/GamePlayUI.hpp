@@ -94,7 +94,6 @@ private:
     // Applies the stored control mode to the vehicle controller.
     void justForDelay();
     void onBackKey();
-    static void addCash(int amount);
 };
 
 } // namespace game
