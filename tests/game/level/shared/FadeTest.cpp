@@ -82,10 +82,15 @@ TEST_F(FadeTest, FadeOutMutesAndFadeInRestoresOnlyForSoundOn) {
         const char* sounds;
         float volumeAfterFadeIn;
     };
-    for (Case c : {Case{"SoundOn", 1}, Case{"SoundOff", 0}, Case{"", 0}, Case{"soundon", 0}}) {
+    // Between the two fades the volume is set to a level no restore would choose, so leaving
+    // it alone shows apart from muting it.
+    constexpr float between = 0.5f;
+    for (Case c : {Case{"SoundOn", 1}, Case{"SoundOff", between}, Case{"", between},
+                   Case{"soundon", between}}) {
         engine.settings().setString("Sounds", c.sounds);
         fade->FadeOut();
         EXPECT_EQ(engine::AudioListener::volume(), 0);
+        engine::AudioListener::setVolume(between);
         fade->FadeIn();
         EXPECT_EQ(engine::AudioListener::volume(), c.volumeAfterFadeIn) << c.sounds;
     }
