@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "game/level/shared/SceneObjects.hpp"
 
 namespace game {
 
@@ -29,8 +31,20 @@ void ButtonClick::update() {
     }
 }
 
+engine::AudioSource* ButtonClick::source() {
+    auto* found = getComponent<engine::AudioSource>();
+    if (!found && !reportedNoSource_) {
+        reportedNoSource_ = true;
+        reportMissing("ButtonClick", "AudioSource on " + gameObject().name(),
+                      "no click or music plays");
+    }
+    return found;
+}
+
 void ButtonClick::ClickSoundPlay() {
-    getComponent<engine::AudioSource>()->playOneShot(clickSound);
+    if (engine::AudioSource* s = source()) {
+        s->playOneShot(clickSound);
+    }
 }
 
 void ButtonClick::playClick() {
@@ -40,7 +54,9 @@ void ButtonClick::playClick() {
 }
 
 void ButtonClick::musicVoume(float vol) {
-    getComponent<engine::AudioSource>()->setVolume(vol);
+    if (engine::AudioSource* s = source()) {
+        s->setVolume(vol);
+    }
 }
 
 } // namespace game

@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace engine {
+class AudioSource;
+} // namespace engine
+
 namespace game {
 
 // The persistent audio object: the click nearly every button asks for, and the music, both on
@@ -19,6 +23,7 @@ public:
     // Developer switch: while set, the stored settings are wiped every frame.
     bool deletePrefs = false;
 
+    // Both play nothing on an object without an audio source; that is logged once.
     void ClickSoundPlay();
     // The click through the live instance; silent where the audio object is not up yet.
     static void playClick();
@@ -29,6 +34,11 @@ public:
 protected:
     void start() override;
     void update() override;
+
+private:
+    engine::AudioSource* source();
+
+    bool reportedNoSource_ = false;
 };
 
 } // namespace game

@@ -71,3 +71,26 @@ TEST_F(ButtonClickTest, DeletePrefsIsClearedAtStartAndWipesTheStoreWhileSet) {
     step();
     EXPECT_FALSE(engine.settings().hasKey("v_Cash"));
 }
+
+TEST_F(ButtonClickTest, WithoutAnAudioSourceClicksAndMusicVolumeAreSilentAndLoggedOnce) {
+    engine::LogCapture log;
+    load(R"(
+objects:
+  - name: ButtonClick
+    components:
+      - type: ButtonClick
+        fields: { clickSound: click }
+)");
+    step();
+    ButtonClick* click = ButtonClick::instance.get();
+    ASSERT_NE(click, nullptr);
+    auto& audio = engine::AudioSystem::current();
+    audio.clearStarts();
+    click->ClickSoundPlay();
+    ButtonClick::playClick();
+    click->musicVoume(0.05f);
+    step();
+    EXPECT_TRUE(audio.starts().empty());
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.containsSubstring(engine::LogLevel::Error, "ButtonClick: no AudioSource"));
+}
