@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "game/level/levelend/LevelsTimer.hpp"
 #include "game/level/rigs/backBodyDetach.hpp"
 #include "game/level/shared/ButtonClick.hpp"
 #include "game/level/shared/Coins.hpp"
@@ -149,6 +150,11 @@ void GamePlayUI::update() {
 
 void GamePlayUI::onBackKey() {
     auto shown = [](const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); };
+    // A pause under the time-up offer could neither be used nor left: the offer is answered
+    // with its own buttons.
+    if (LevelsTimer* timer = LevelsTimer::instance.get(); timer && timer->offerShown()) {
+        return;
+    }
     if (shown(CompletePanel) || shown(FailPanel) || shown(PausePanel)) {
         // An ended level stays held even under the pause panel; only a plain pause resumes.
         if (shown(PausePanel) && !shown(CompletePanel) && !shown(FailPanel)) {

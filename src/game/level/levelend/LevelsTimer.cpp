@@ -123,4 +123,9 @@ void LevelsTimer::levelCompCornPick() {
     GamePlayUI::endLevel(owner, &GamePlayUI::LevelCompleteFtn);
 }
 
+bool LevelsTimer::offerShown() const {
+    auto shown = [](const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); };
+    return shown(rewardedVideoDlg) || shown(noVideoDlg);
+}
+
 } // namespace game

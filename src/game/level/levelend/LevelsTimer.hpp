@@ -47,6 +47,8 @@ public:
     void noVideoDlgFtn();
     void makeItFalse();
     void levelCompCornPick();
+    // The offer or its no-video notice is up: play waits on the player's answer.
+    bool offerShown() const;
 
     static void reflect(engine::TypeBuilder<LevelsTimer>& t);
 

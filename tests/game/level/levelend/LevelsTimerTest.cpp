@@ -2,6 +2,7 @@
 
 #include "LevelEndFixture.hpp"
 #include "engine/core/Call.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "game/level/hud/GamePlayUI.hpp"
 #include "game/level/levelend/homeButton.hpp"
@@ -27,6 +28,11 @@ protected:
         seconds(1);
     }
     bool offerUp() { return shown("Canvas/Offer"); }
+    void backKey() {
+        engine.input().pressKey(engine::Key::Escape);
+        engine.input().releaseKey(engine::Key::Escape);
+        step();
+    }
     void watchVideo() {
         timer().timeReward();
         ASSERT_TRUE(packages::ads::shownAd());
@@ -88,6 +94,34 @@ TEST_F(LevelTimerTest, RunOutOffersAVideoAndEachWatchedVideoGivesAnotherMinute) 
     seconds(2);
     EXPECT_FALSE(offerUp());
     EXPECT_FALSE(shown("Canvas/Complete"));
+}
+
+TEST_F(LevelTimerTest, TheBackKeyLeavesTheOfferAndItsNoticeAlone) {
+    open();
+    drive();
+    runOut();
+    auto untouched = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int press = 1; press <= 2; ++press) {
+            backKey();
+            EXPECT_TRUE(offerUp()) << press;
+            EXPECT_FALSE(shown("Canvas/Pause")) << press;
+            EXPECT_TRUE(shown("Canvas/HUD")) << press;
+            EXPECT_FALSE(shown("Canvas/Driving")) << press;
+            EXPECT_EQ(timeScale(), paused) << press;
+        }
+    };
+    untouched("the offer");
+    timer().noVideoDlgFtn();
+    untouched("the offer under the no-video notice");
+    EXPECT_TRUE(shown("Canvas/NoVideo"));
+
+    // Once a video has bought more time, the back key pauses again.
+    watchVideo();
+    object("Canvas/NoVideo").setActive(false);
+    backKey();
+    EXPECT_TRUE(shown("Canvas/Pause"));
+    EXPECT_FALSE(shown("Canvas/HUD"));
 }
 
 TEST_F(LevelTimerTest, WatchingTheVideoGrantsNothingUntilItIsWatchedToTheEnd) {
