@@ -60,6 +60,11 @@ void GameController::start() {
 
 void GameController::setActive(std::initializer_list<Slot> slots, bool active) {
     for (const auto& [name, member] : slots) {
+        if (active && member == &Self::drivingUI) {
+            // Shown before the start-up hide came due (a skipped intro): that hide would strand
+            // the player without controls.
+            cancelInvoke("DelayHide");
+        }
         setShown(this->*member, "GameController", name, active);
     }
 }

@@ -266,6 +266,19 @@ TEST_P(IntroChainTest, ASkipInAnyPhaseHandsOverAtOnceAndOnlyThePanelCallFollows)
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
 }
 
+TEST_F(IntroTest, ASkipBeforeTheLevelHidesTheDrivingUiLeavesItShown) {
+    for (const char* scene : {plainLevel, horseLevel}) {
+        SCOPED_TRACE(scene);
+        play(scene);
+        double t0 = engine.time().time();
+        intro->skippedFtn();
+        EXPECT_TRUE(shown("Canvas/DrivingUI"));
+        until(t0 + 2);
+        EXPECT_TRUE(shown("Canvas/DrivingUI"));
+    }
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
+}
+
 TEST_F(IntroTest, AfterASkipThePanelCallSetsTheHandPointerOnceMore) {
     play(plainLevel);
     until(3);

@@ -204,12 +204,13 @@ TEST_F(GameControllerTest, TheDrivingUiHidesOneTenthOfASecondAfterTheSceneStarts
     EXPECT_TRUE(shown("drivingUI"));
 }
 
-TEST_F(GameControllerTest, ARigActivatedInTheFirstTenthOfASecondLosesOnlyItsDrivingUi) {
+TEST_F(GameControllerTest, ARigActivatedInTheFirstTenthOfASecondKeepsItsDrivingUi) {
     open();
     step(2);
     controller->activeTractorOnly();
     seconds(0.2f);
-    EXPECT_FALSE(shown("drivingUI"));
+    EXPECT_TRUE(shown("drivingUI"));
+    EXPECT_FALSE(controller->isInvoking("DelayHide"));
     for (const char* part : {"Tractor", "TractorDriver", "TractorCam"}) {
         EXPECT_TRUE(shown(part)) << part;
     }
