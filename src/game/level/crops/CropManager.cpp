@@ -3,15 +3,21 @@
 #include "engine/core/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "game/level/shared/Keys.hpp"
+#include "game/level/shared/SceneObjects.hpp"
 #include "game/level/shared/Scenes.hpp"
+
+#include <string>
+#include <string_view>
 
 namespace game {
 
 namespace {
 
-void setAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
-    for (const auto& object : objects) {
-        object->setActive(active);
+void setAll(const std::vector<engine::Ref<engine::GameObject>>& objects, std::string_view field,
+            bool active) {
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        setShown(objects[i], "CropManager", std::string(field) + "[" + std::to_string(i) + "]",
+                 active);
     }
 }
 
@@ -40,11 +46,11 @@ void CropManager::start() {
 void CropManager::cropObjsSel() {
     std::string crop = engine::Engine::current().settings().getString(keys::crop);
     if (crop == values::wheat) {
-        setAll(cornObjs, false);
-        setAll(wheatObjs, true);
+        setAll(cornObjs, "cornObjs", false);
+        setAll(wheatObjs, "wheatObjs", true);
     } else if (crop == values::corn) {
-        setAll(cornObjs, true);
-        setAll(wheatObjs, false);
+        setAll(cornObjs, "cornObjs", true);
+        setAll(wheatObjs, "wheatObjs", false);
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include "engine/core/Engine.hpp"
 #include "game/level/shared/Keys.hpp"
+#include "game/level/shared/SceneObjects.hpp"
+
+#include <string_view>
+#include <utility>
 
 namespace game {
 
@@ -23,8 +27,13 @@ void ifcorn::close() {
     if (engine::Engine::current().settings().getString(keys::crop) != values::corn) {
         return;
     }
-    for (auto* button : {&EngineOnBtn, &EngineOffBtn, &up, &down, &cam, &changeControlBtn}) {
-        (*button)->setActive(false);
+    using Button = std::pair<std::string_view, engine::Ref<engine::GameObject> ifcorn::*>;
+    for (const auto& [name, button] :
+         {Button{"EngineOnBtn", &ifcorn::EngineOnBtn},
+          Button{"EngineOffBtn", &ifcorn::EngineOffBtn}, Button{"up", &ifcorn::up},
+          Button{"down", &ifcorn::down}, Button{"cam", &ifcorn::cam},
+          Button{"changeControlBtn", &ifcorn::changeControlBtn}}) {
+        setShown(this->*button, "ifcorn", name, false);
     }
 }
 

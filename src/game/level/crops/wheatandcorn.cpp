@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "game/level/shared/Keys.hpp"
+#include "game/level/shared/SceneObjects.hpp"
 
 namespace game {
 
@@ -15,12 +16,10 @@ void wheatandcorn::reflect(engine::TypeBuilder<wheatandcorn>& t) {
 
 void wheatandcorn::start() {
     std::string crop = engine::Engine::current().settings().getString(keys::crop);
-    if (crop == values::wheat) {
-        wheatTex->setActive(true);
-        cornTex->setActive(false);
-    } else if (crop == values::corn) {
-        wheatTex->setActive(false);
-        cornTex->setActive(true);
+    if (crop == values::wheat || crop == values::corn) {
+        bool wheat = crop == values::wheat;
+        setShown(wheatTex, "wheatandcorn", "wheatTex", wheat);
+        setShown(cornTex, "wheatandcorn", "cornTex", !wheat);
     }
 }
 

@@ -129,21 +129,48 @@ objects:
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
 }
 
-TEST_F(CropScenery, AnUnsetListEntryIsReportedAndPlayGoesOn) {
-    engine.settings().setString("Crop", "Wheat");
-    engine::LogCapture log;
-    load(R"(
+TEST_F(CropScenery, AnUnsetEntryIsReportedAndTheRestStillChange) {
+    struct Case {
+        const char* crop;
+        const char* components;
+        const char* logged;
+    };
+    // Each list starts with an unset entry; Later (shown) and Hidden (hidden) come after it.
+    const Case cases[] = {
+        {"Wheat", "{type: CropManager, fields: {cornObjs: [~, Later], wheatObjs: [~, Hidden]}}",
+         "CropManager: cornObjs[0] names no object"},
+        {"Corn", "{type: CropManager, fields: {cornObjs: [~, Hidden], wheatObjs: [~, Later]}}",
+         "CropManager: wheatObjs[0] names no object"},
+        {"Wheat", "{type: wheatandcorn, fields: {cornTex: Later}}",
+         "wheatandcorn: wheatTex names no object"},
+        {"Corn", "{type: wheatandcorn, fields: {wheatTex: Later}}",
+         "wheatandcorn: cornTex names no object"},
+        {"Corn", "{type: ifcorn, fields: {EngineOffBtn: Later}}",
+         "ifcorn: EngineOnBtn names no object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.components);
+        engine.settings().setString("Crop", c.crop);
+        engine::LogCapture log;
+        load(std::string(R"(
 objects:
-  - name: Corn1
+  - name: Later
+  - name: Hidden
+    active: false
   - name: Crops
-    components:
-      - type: CropManager
-        fields: { cornObjs: [~, Corn1] }
-)");
-    step(2);
-    EXPECT_TRUE(
-        log.containsSubstring(engine::LogLevel::Error, "CropManager.start on Crops failed"));
-    EXPECT_TRUE(engine.find("Crops")->getComponent<CropManager>()->started());
+    components: [)") +
+             c.components + "]\n");
+        step(70);
+        EXPECT_FALSE(shown("Later"));
+        EXPECT_TRUE(log.containsSubstring(engine::LogLevel::Error, c.logged)) << c.logged;
+        EXPECT_FALSE(log.containsSubstring(engine::LogLevel::Error, "failed"));
+        bool list = std::string(c.components).find("CropManager") != std::string::npos;
+        EXPECT_EQ(shown("Hidden"), list) << "the other list is done too";
+        std::vector<engine::GameObject*> roots = engine.scenes().activeScene().roots();
+        for (engine::GameObject* root : roots) {
+            engine.destroyImmediate(*root);
+        }
+    }
 }
 
 TEST_F(CropScenery, CornLevelButtonsShowForTheFirstSecondThenHide) {
