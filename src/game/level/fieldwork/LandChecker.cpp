@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -135,7 +136,9 @@ void LandChecker::start() {
 
 void LandChecker::update() {
     if (engine::ui::Text* text = coinsText.get()) {
-        text->text = " " + engine::format::decimal(coins::balance());
+        std::string label = " ";
+        label += engine::format::decimal(coins::balance());
+        text->text = std::move(label);
     }
     // Both were reported at start when missing.
     if (ProgressImg) {
