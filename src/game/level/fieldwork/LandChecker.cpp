@@ -128,8 +128,8 @@ void LandChecker::start() {
     }
     auto& engine = engine::Engine::current();
     // The corn-picking level shows its progress from the start.
-    if (engine.settings().getString(keys::crop) == values::corn &&
-        scenes::isHarvesterScene(engine.scenes().activeSceneName())) {
+    if (scenes::isCornPickingLevel(engine.scenes().activeSceneName(),
+                                   engine.settings().getString(keys::crop))) {
         setShown(ShowCult, owner, "ShowCult", true);
     }
 }

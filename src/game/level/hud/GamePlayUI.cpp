@@ -134,7 +134,7 @@ void GamePlayUI::justForDelay() {
         settings.tiltSteering = false;
         settings.wheelSteering = false;
     }
-    if (scenes::isHarvesterScene(scene) && store().getString(keys::crop) == values::corn) {
+    if (scenes::isCornPickingLevel(scene, store().getString(keys::crop))) {
         settings.vehicleInputType = packages::vehicle::InputType::Keyboard;
     }
 }

@@ -23,8 +23,8 @@ using Self = LevelsTimer;
 
 bool isCornPickingLevel() {
     engine::Engine& e = engine::Engine::current();
-    return scenes::isHarvesterScene(e.scenes().activeSceneName()) &&
-           e.settings().getString(keys::crop) == values::corn;
+    return scenes::isCornPickingLevel(e.scenes().activeSceneName(),
+                                      e.settings().getString(keys::crop));
 }
 
 constexpr std::string_view owner = "LevelsTimer";

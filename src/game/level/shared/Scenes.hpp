@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/level/shared/Keys.hpp"
+
 #include <optional>
 #include <string_view>
 
@@ -37,6 +39,10 @@ inline bool isHarvesterScene(std::string_view name) {
 }
 inline bool isWaterScene(std::string_view name) {
     return name.find("water") != name.npos;
+}
+// Level 8 with corn: the pickers' level, driven without gas, brake or steering buttons.
+inline bool isCornPickingLevel(std::string_view name, std::string_view crop) {
+    return isHarvesterScene(name) && crop == values::corn;
 }
 // The crop-field object survives only in the two scenes of level 8.
 inline bool isLevel8Scene(std::string_view name) {
