@@ -10,7 +10,6 @@
 #include "game/level/levelend/LevelEndTypes.hpp"
 #include "game/level/rigs/RigTypes.hpp"
 #include "game/level/shared/ButtonClick.hpp"
-#include "game/level/shared/Keys.hpp"
 #include "game/level/shared/SharedTypes.hpp"
 #include "game/services/ServiceTypes.hpp"
 #include "packages/vehicle/VehicleSettings.hpp"
@@ -22,10 +21,8 @@ namespace game {
 void registerGameTypes() {
     packages::registerVehicleTypes();
     packages::registerWaypointTypes();
-    // The vehicle controller reads the player's crop and clicks through the game.
-    auto& hooks = packages::vehicle::hooks();
-    hooks.crop = packages::vehicle::storedString(std::string(keys::crop));
-    hooks.click = [] { ButtonClick::playClick(); };
+    // The vehicle controller clicks through the game.
+    packages::vehicle::hooks().click = [] { ButtonClick::playClick(); };
 
     registerSharedTypes();
     registerServiceTypes();

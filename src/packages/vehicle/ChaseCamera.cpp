@@ -14,7 +14,6 @@ using engine::Vec3;
 
 namespace {
 
-constexpr std::string_view playerTag = "Player";
 // Bodies on the way (the target itself, a towed implement) are looked through, at most this often.
 constexpr int maxBodiesPassed = 16;
 constexpr float passStep = 0.05f;
@@ -44,8 +43,12 @@ void ChaseCamera::changeView() {
 }
 
 void ChaseCamera::lateUpdate() {
-    // A level shows one rig tagged "Player" at a time, so the one followed stays the target
-    // until it is hidden or loses the tag; only then is the scene searched again.
+    // A level shows one rig with the player's tag at a time, so the one followed stays the
+    // target until it is hidden or loses the tag; only then is the scene searched again.
+    const std::string& playerTag = hooks().playerTag;
+    if (playerTag.empty()) {
+        return;
+    }
     engine::GameObject* found = target_.get();
     if (!found || !found->activeInHierarchy() || found->tag() != playerTag) {
         found = engine::Engine::current().findWithTag(playerTag);

@@ -14,8 +14,8 @@ namespace packages::vehicle {
 
 enum class CameraView { Chase, Far, Cab };
 
-// A camera that follows the active object tagged "Player" every frame, after the physics step
-// (the one it follows, while it stays active and tagged).
+// A camera that follows the active object with the player's tag (hooks().playerTag) every frame,
+// after the physics step (the one it follows, while it stays active and tagged).
 //
 // Chase: `distance` behind the target along its heading and `height` above it, looking at the
 // point lookHeight above the target. The heading and the height follow smoothly (rotationDamping

@@ -1,8 +1,6 @@
 #include "packages/vehicle/VehicleSettings.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Statics.hpp"
-#include "engine/scene/SceneManager.hpp"
 
 namespace packages::vehicle {
 
@@ -11,21 +9,14 @@ namespace {
 Hooks defaultHooks() {
     Hooks h;
     h.modelIndex = [] { return 0; };
-    h.sceneName = [] {
-        return engine::Engine::exists() ? engine::Engine::current().scenes().activeSceneName()
-                                        : std::string();
-    };
-    h.crop = [] { return std::string(); };
+    h.horseLevel = [] { return false; };
+    h.cornPickingLevel = [] { return false; };
     h.click = [] {};
     return h;
 }
 
 engine::ProcessStatic<Settings> settings_{Settings{}};
 engine::ProcessStatic<Hooks> hooks_{defaultHooks()};
-
-bool contains(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
 
 } // namespace
 
@@ -37,20 +28,12 @@ Hooks& hooks() {
     return hooks_.get();
 }
 
-std::function<std::string()> storedString(std::string key) {
-    return [key = std::move(key)] {
-        return engine::Engine::exists() ? engine::Engine::current().settings().getString(key)
-                                        : std::string();
-    };
-}
-
 bool isHorseScene() {
-    return hooks().sceneName && contains(hooks().sceneName(), "Horse");
+    return hooks().horseLevel && hooks().horseLevel();
 }
 
 bool isCornPickingLevel() {
-    return hooks().sceneName && hooks().crop && contains(hooks().sceneName(), "Harvester") &&
-           hooks().crop() == "Corn";
+    return hooks().cornPickingLevel && hooks().cornPickingLevel();
 }
 
 } // namespace packages::vehicle

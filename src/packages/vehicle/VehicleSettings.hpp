@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 // What the vehicle controller shares with the whole run: the driving settings that the menus and
 // the level HUD write, and the hooks through which it asks the game what it cannot know itself
@@ -28,23 +27,20 @@ struct Hooks {
     // The tractor model to show when a vehicle starts (2 blue, 3 open, anything else green).
     // Default: 0.
     std::function<int()> modelIndex;
-    // The name of the loaded scene. Default: the engine's active scene.
-    std::function<std::string()> sceneName;
-    // The crop the player chose. Default: none (empty).
-    std::function<std::string()> crop;
+    // A level driven on horseback: no engine sounds and no change of tyre grip. Default: no.
+    std::function<bool()> horseLevel;
+    // A level whose on-screen buttons leave out gas, brake, left and right. Default: no.
+    std::function<bool()> cornPickingLevel;
+    // The tag of the rig the chase camera follows. Default: none, so it follows nothing.
+    std::string playerTag;
     // The interface click sound. Default: silence.
     std::function<void()> click;
 };
 
 Hooks& hooks();
 
-// A crop hook reading a string of the stored settings under `key`.
-std::function<std::string()> storedString(std::string key);
-
-// The tests the controller makes on the scene, through the hooks (case-sensitive).
-// Horse levels: the scene name contains "Horse".
+// The tests the controller makes on the level, through the hooks; false where a hook is unset.
 bool isHorseScene();
-// The corn-picking level: the scene name contains "Harvester" and the crop is "Corn".
 bool isCornPickingLevel();
 
 } // namespace packages::vehicle

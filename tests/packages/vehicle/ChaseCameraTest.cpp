@@ -129,5 +129,22 @@ TEST_F(Camera, ANewPlayerObjectTakesTheCameraAtOnce) {
     EXPECT_EQ(cam(), held);
 }
 
+TEST_F(Camera, ItFollowsTheTagTheGameNamesAndNothingWithoutOne) {
+    engine::tags::define({"Player", "Rider"});
+    target.transform().setPosition({10, 0, 10});
+    GameObject& rider = make("Rider");
+    rider.setTag("Rider");
+    rider.transform().setPosition({-30, 0, -30});
+    vehicle::hooks().playerTag = "Rider";
+    step();
+    EXPECT_EQ(camera.target(), &rider);
+
+    vehicle::hooks().playerTag.clear();
+    Vec3 held = cam();
+    rider.transform().setPosition({0, 0, 0});
+    step();
+    EXPECT_EQ(cam(), held);
+}
+
 } // namespace
 } // namespace vehicletest

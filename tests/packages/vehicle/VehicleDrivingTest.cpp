@@ -113,7 +113,7 @@ TEST_F(Driving, TheEngineRunsOneSecondAfterItsStart) {
 }
 
 TEST_F(Driving, HorseLevelsMakeNoEngineSound) {
-    sceneName = "9Level5Horse";
+    horseLevel = true;
     ground();
     Vehicle& horse = tractor("Rider_Horse", {0, 1, 0}, false);
     auto& sound = horse.gameObject().addComponent<engine::AudioSource>();

@@ -47,7 +47,7 @@ inline void tractorParts(GameObject& o) {
 }
 
 // An engine with the game's assets, the engine modules, physics and the vehicle controller
-// registered, a scene name and crop chosen by the test, and a 1280 x 720 screen (canvas units
+// registered, the kind of level chosen by the test, and a 1280 x 720 screen (canvas units
 // are pixels).
 class VehicleTest : public testsupport::EngineTest {
 protected:
@@ -56,8 +56,9 @@ protected:
         engine::registerPhysicsTypes();
         packages::registerVehicleTypes();
         engine::tags::define({"Player"});
-        vehicle::hooks().sceneName = [this] { return sceneName; };
-        vehicle::hooks().crop = [this] { return crop; };
+        vehicle::hooks().horseLevel = [this] { return horseLevel; };
+        vehicle::hooks().cornPickingLevel = [this] { return cornPickingLevel; };
+        vehicle::hooks().playerTag = "Player";
         engine.input().setScreenSize(1280, 720);
     }
 
@@ -129,8 +130,8 @@ protected:
         return c;
     }
 
-    std::string sceneName = "5Level1";
-    std::string crop = "Wheat";
+    bool horseLevel = false;
+    bool cornPickingLevel = false;
 };
 
 } // namespace vehicletest

@@ -104,37 +104,18 @@ TEST_F(Starting, MobileControllableVehiclesBindTheControlsAndTheDashboard) {
 }
 
 TEST_F(Starting, TheCornPickingLevelHidesTheDrivingButtons) {
-    struct Case {
-        const char* scene;
-        const char* crop;
-        bool hidden;
-    };
-    for (Case c :
-         {Case{"12Level8Harvester", "Corn", true}, Case{"12Level8Harvester", "Wheat", false},
-          Case{"7Level3", "Corn", false}, Case{"12Level8Harvester", "corn", false}}) {
-        SCOPED_TRACE(std::string(c.scene) + " " + c.crop);
-        sceneName = c.scene;
-        crop = c.crop;
+    for (bool cornPicking : {true, false}) {
+        SCOPED_TRACE(cornPicking);
+        cornPickingLevel = cornPicking;
         vehicle::DrivingControls& controls = drivingUI();
         step();
         for (auto* b : {&controls.gasButton, &controls.brakeButton, &controls.leftButton,
                         &controls.rightButton}) {
-            EXPECT_EQ((*b)->gameObject().activeSelf(), !c.hidden) << (*b)->gameObject().name();
+            EXPECT_EQ((*b)->gameObject().activeSelf(), !cornPicking) << (*b)->gameObject().name();
         }
         EXPECT_TRUE(controls.steeringWheel->gameObject().activeSelf());
         engine.destroyImmediate(*controls.gameObject().parent());
     }
-}
-
-TEST_F(Starting, TheStoredCropHookReadsTheSettings) {
-    vehicle::hooks().crop = vehicle::storedString("Crop");
-    sceneName = "12Level8Harvester";
-    EXPECT_FALSE(vehicle::isCornPickingLevel());
-    engine.settings().setString("Crop", "Corn");
-    EXPECT_TRUE(vehicle::isCornPickingLevel());
-    sceneName = "9Level5Horse";
-    EXPECT_TRUE(vehicle::isHorseScene());
-    EXPECT_FALSE(vehicle::isCornPickingLevel());
 }
 
 } // namespace
