@@ -31,13 +31,27 @@ TEST_F(Level2Play, ABotPlaysItFromTheIntroToTheCompletePanel) {
     }
 }
 
-TEST_F(Level2Play, TheCountdownRunsOutAndClosingTheOfferFailsTheLevel) {
+TEST_F(Level2Play, ASkipAtTheFirstFrameLeavesTheDrivingControlsUp) {
+    click("HUD/GamePlayGUI/SkipBtn");
+    seconds(1);
+    EXPECT_TRUE(levelbot::shown("DrivingUI"));
+    EXPECT_TRUE(levelbot::shown("Tractor"));
+}
+
+TEST_F(Level2Play, TheCountdownRunsOutTheBackKeyLeavesTheOfferAndClosingItFails) {
     levelbot::Script script;
     script.then("the intro hands over", levelbot::waitShown("HUD/Dialogs/FirstDlg", 14))
         .then("first dialog", levelbot::tap("HUD/Dialogs/FirstDlg/OkBtn"))
         .then("the countdown", levelbot::waitShown("HUD/Panels/TimeUpDlg", 300));
     play(script, 320);
     EXPECT_FLOAT_EQ(engine.time().timeScale(), 0.000001f);
+    // The back key leaves the offer to its own buttons.
+    for (int press = 0; press < 2; ++press) {
+        backKey();
+        EXPECT_TRUE(levelbot::shown("HUD/Panels/TimeUpDlg"));
+        EXPECT_FALSE(levelbot::shown("HUD/Panels/PausePanel"));
+        EXPECT_FLOAT_EQ(engine.time().timeScale(), 0.000001f);
+    }
     click("HUD/Panels/TimeUpDlg/CloseBtn");
     EXPECT_TRUE(levelbot::shown("HUD/Panels/FailPanel"));
     EXPECT_FALSE(levelbot::shown("HUD/Panels/TimeUpDlg"));
