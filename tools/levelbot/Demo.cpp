@@ -63,6 +63,15 @@ Step moveTo(Target target, float seconds) {
     };
 }
 
+// The wheel turned one notch a frame for that many frames.
+Step wheel(float notch, int frames) {
+    auto left = std::make_shared<int>(frames);
+    return [=]() {
+        input().addScroll(notch);
+        return --*left > 0 ? Progress::running() : Progress::done();
+    };
+}
+
 Step button(int which, bool down) {
     return act([which, down] { down ? input().pressMouse(which) : input().releaseMouse(which); });
 }
@@ -108,6 +117,8 @@ Script demo(std::function<void(const std::string&)> picture) {
                              *anchorX + 5;
                   },
                   "the anchor 5 m to the right"))
+        .then("to the left edge", moveTo(point({4, 360}), 0.6f))
+        .then("rest there too", wait(1))
         .then("back to the middle", moveTo(point({640, 360}), 0.3f))
         .then("right press", button(rightButton, true))
         .then("right release", button(rightButton, false))
@@ -119,10 +130,11 @@ Script demo(std::function<void(const std::string&)> picture) {
         .then("night",
               waitUntil([] { return !game::demo::RequiredGameObjects::isDayTime; }, 1, "night"))
         .then("away from the panel", moveTo(point({640, 300}), 0.3f))
-        .then("a blue villa by night", moveTo(house("BlueVilla"), 0.3f))
+        .then("down low to see the sky", wheel(1, 12))
+        .then("the green lodge by night", moveTo(house("GreenLodge"), 0.4f))
         .then("press", button(leftButton, true))
         .then("release", button(leftButton, false))
-        .then("chosen at night", waitUntil([] { return selected("BlueVilla"); }, 1, "BlueVilla"))
+        .then("chosen at night", waitUntil([] { return selected("GreenLodge"); }, 1, "GreenLodge"))
         .then("a look", wait(0.5f))
         .then("picture", pictureOf(picture, "demo-night"));
     return s;

@@ -1,4 +1,5 @@
 #include "engine/core/Log.hpp"
+#include "engine/render/Camera.hpp"
 #include "game/e2e/LevelFixture.hpp"
 #include "levelbot/Demo.hpp"
 #include "levelbot/Promo.hpp"
@@ -32,6 +33,8 @@ TEST_F(BotPlay, TheHouseDemoWithTheMouse) {
     levelbot::Script script = levelbot::demo(picture());
     play(script, 20);
     EXPECT_EQ(pictures, (std::vector<std::string>{"demo-day", "demo-night"}));
+    // The wheel took the camera down from its starting height.
+    EXPECT_LT(engine::Camera::main()->transform().position().y, 12);
     // Only the demo's own start-up report.
     EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
 }
