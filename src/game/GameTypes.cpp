@@ -1,5 +1,6 @@
 #include "game/GameTypes.hpp"
 
+#include "game/demo/DemoTypes.hpp"
 #include "game/frontend/FrontendTypes.hpp"
 #include "game/level/crops/CropTypes.hpp"
 #include "game/level/fieldwork/FieldworkTypes.hpp"
@@ -12,6 +13,7 @@
 #include "game/level/shared/ButtonClick.hpp"
 #include "game/level/shared/SharedTypes.hpp"
 #include "game/services/ServiceTypes.hpp"
+#include "game/services/promo/PromoTypes.hpp"
 #include "packages/vehicle/VehicleSettings.hpp"
 #include "packages/vehicle/VehicleTypes.hpp"
 #include "packages/waypoints/WaypointTypes.hpp"
@@ -26,6 +28,7 @@ void registerGameTypes() {
 
     registerSharedTypes();
     registerServiceTypes();
+    registerPromoTypes();
     registerFrontendTypes();
     registerRigTypes();
     registerIntroTypes();
@@ -35,6 +38,7 @@ void registerGameTypes() {
     registerFieldworkTypes();
     registerCropTypes();
     registerGuideTypes();
+    registerDemoTypes();
 }
 
 } // namespace game

@@ -351,8 +351,83 @@ TEST(WindowTest, HeadlessRunsNeedNoDisplay) {
 TEST(WindowTest, AFreshLaunchReachesTheMenuAfterThreeSecondsWithTheFirstCoins) {
     std::string said = runHeadless("--scene 0 --frames 400");
     EXPECT_NE(said.find("scene 0Splash\nscene 1MainMenu at 3.02 s\n"), std::string::npos) << said;
-    EXPECT_NE(said.find("scene 1MainMenu with 5 objects; v_Cash 5000\n"), std::string::npos)
+    // The menu's 5 and the 60 of the kept promotion panels.
+    EXPECT_NE(said.find("scene 1MainMenu with 65 objects; v_Cash 5000\n"), std::string::npos)
         << said;
+}
+
+// The promotion panels, played by the bot from the launch scene: the back key's quit pop-up over
+// the splash with the first promoted game's banner, the same pop-up midway through its slide to
+// the second game (the menu has loaded behind it), and the more-games grid with its five games.
+TEST(WindowTest, TheQuitPopUpSlidesThroughItsGamesAndTheGridShowsThemAll) {
+    fs::path pictures = screenshotDir() / "promo";
+    fs::remove_all(pictures);
+    fs::create_directories(pictures);
+    GameRun run =
+        runProgram(PLOWDAY_LEVELBOT_PATH, "--script promo --pictures '" + pictures.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("bot: level played through"), std::string::npos) << run.out;
+
+    auto pumpkin = [](Pixel p) { return p.r > 160 && p.g > 60 && p.g < 110 && p.b < 50; };
+    auto orchard = [](Pixel p) { return p.r > 100 && p.r < 150 && p.g < 60 && p.b < 60; };
+    auto dimmed = [](Pixel p) { return p.r < 45 && p.g < 60 && p.b < 45; };
+    apptest::Image splash = apptest::readPng(pictures / "quit-popup-splash.png");
+    ASSERT_FALSE(splash.empty());
+    EXPECT_GT(count(splash, 194, 105, 1086, 435, pumpkin), 150000) << "the first banner";
+    EXPECT_GT(count(splash, 0, 0, 130, 720, dimmed), 80000) << "the splash dimmed behind it";
+    EXPECT_GT(count(splash, 330, 490, 700, 530, ink), 800) << "the first game's title";
+    EXPECT_GT(count(splash, 400, 40, 880, 90, ink), 1500) << "the question";
+
+    apptest::Image midway = apptest::readPng(pictures / "quit-popup-carousel.png");
+    ASSERT_FALSE(midway.empty());
+    EXPECT_GT(count(midway, 194, 105, 1086, 435, pumpkin), 20000) << "the first banner leaving";
+    EXPECT_GT(count(midway, 194, 105, 1086, 435, orchard), 20000) << "the second coming in";
+    EXPECT_EQ(count(midway, 0, 105, 190, 435, orchard), 0) << "the strip clipped to its window";
+
+    apptest::Image grid = apptest::readPng(pictures / "more-games.png");
+    ASSERT_FALSE(grid.empty());
+    auto slot = [](Pixel p) {
+        return std::abs(p.r - 47) < 8 && std::abs(p.g - 93) < 8 && std::abs(p.b - 63) < 8;
+    };
+    for (int i = 0; i < 6; ++i) {
+        int x = 125 + (i % 3) * 350;
+        int y = 170 + (i / 3) * 250;
+        int area = count(grid, x, y, x + 330, y + 230, slot);
+        if (i < 5) {
+            EXPECT_GT(area, 20000) << "slot " << i;
+            EXPECT_GT(count(grid, x, y + 130, x + 330, y + 165, ink), 300) << "title " << i;
+        } else {
+            EXPECT_EQ(area, 0) << "the sixth slot is empty";
+        }
+    }
+}
+
+// The house demo, played with the mouse by the bot: a house chosen by day (green, its picture
+// bottom right), then the night sky with the sun off.
+TEST(WindowTest, TheHouseDemoChoosesAHouseByDayAndTurnsNight) {
+    fs::path pictures = screenshotDir() / "demo";
+    fs::remove_all(pictures);
+    fs::create_directories(pictures);
+    GameRun run =
+        runProgram(PLOWDAY_LEVELBOT_PATH, "--script demo --pictures '" + pictures.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("bot: level played through"), std::string::npos) << run.out;
+
+    apptest::Image day = apptest::readPng(pictures / "demo-day.png");
+    ASSERT_FALSE(day.empty());
+    auto tinted = [](Pixel p) { return p.g > 180 && p.r < 60 && p.b < 60; };
+    EXPECT_GT(count(day, 0, 0, day.width, day.height, tinted), 3000) << "the chosen house";
+    auto picture = [](Pixel p) {
+        return std::abs(p.r - 79) < 10 && std::abs(p.g - 119) < 10 && std::abs(p.b - 163) < 10;
+    };
+    EXPECT_GT(count(day, 930, 460, 1250, 680, picture), 20000) << "its picture";
+    EXPECT_GT(count(day, 40, 40, 300, 140, ink), 1000) << "the day and sun switches";
+
+    apptest::Image night = apptest::readPng(pictures / "demo-night.png");
+    ASSERT_FALSE(night.empty());
+    auto nightSky = [](Pixel p) { return p.b > p.r + 15 && p.b < 110 && p.r < 40; };
+    EXPECT_GT(count(night, 400, 0, 1280, 60, nightSky), 30000) << "the night sky";
+    EXPECT_EQ(count(night, 0, 0, night.width, night.height, tinted), 0) << "no tint at night";
 }
 
 } // namespace

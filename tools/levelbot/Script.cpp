@@ -83,4 +83,18 @@ Step act(std::function<void()> action) {
     };
 }
 
+Step pictureOf(std::function<void(const std::string&)> picture, std::string name) {
+    auto asked = std::make_shared<bool>(false);
+    Step hold = wait(0.05f);
+    return [=]() {
+        if (!*asked) {
+            *asked = true;
+            if (picture) {
+                picture(name);
+            }
+        }
+        return hold();
+    };
+}
+
 } // namespace levelbot

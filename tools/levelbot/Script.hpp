@@ -56,5 +56,8 @@ Step wait(float seconds);
 Step tap(std::string path);
 Step check(std::function<bool()> condition, std::string what);
 Step act(std::function<void()> action);
+// Asks for a picture of this frame by name (nothing without `picture`) and holds still a moment,
+// so the picture shows the moment and not the next steps.
+Step pictureOf(std::function<void(const std::string&)> picture, std::string name);
 
 } // namespace levelbot

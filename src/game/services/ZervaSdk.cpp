@@ -3,6 +3,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Format.hpp"
 #include "engine/core/Log.hpp"
+#include "game/services/promo/MoreGames.hpp"
+#include "game/services/promo/QuitDialog.hpp"
 #include "packages/platform/JavaBridge.hpp"
 #include "packages/platform/OpenUrl.hpp"
 #include "packages/platform/Platform.hpp"
@@ -40,6 +42,10 @@ void ZervaSdk::reflect(engine::TypeBuilder<ZervaSdk>& t) {
     t.field("moregameObj", &ZervaSdk::moregameObj)
         .method("ShowInterstitial", &ZervaSdk::ShowInterstitial)
         .method("OpenMoreGame", &ZervaSdk::OpenMoreGame)
+        .method("RateApp", &ZervaSdk::RateApp)
+        .method("OnQuitGame", &ZervaSdk::OnQuitGame)
+        .method("CloseMoreGame", &ZervaSdk::CloseMoreGame)
+        .method("CloseQuitGame", &ZervaSdk::CloseQuitGame)
         .method("ShowInterstitialAndVideoAd", &ZervaSdk::ShowInterstitialAndVideoAd)
         .method("ShowBannerAd", &ZervaSdk::ShowBannerAd)
         .method("HideBannerAd", &ZervaSdk::HideBannerAd)
@@ -85,8 +91,8 @@ void ZervaSdk::OnInit() {
 }
 
 void ZervaSdk::InitMoreGame() {
-    if (moregameObj) {
-        engine::Engine::current().instantiate(*moregameObj);
+    if (moregameObj && moregameObj->root) {
+        engine::Engine::current().instantiate(*moregameObj->root);
     }
 }
 
@@ -146,6 +152,19 @@ void ZervaSdk::showToast(const std::string& msg) {
 void ZervaSdk::OpenMoreGame() {
     platform::openPage(build::developerPagePrefix, dev_name, platform::UrlValue::DeveloperName);
 }
+
+void ZervaSdk::RateApp() {
+    MoreGames::RateCurApp();
+}
+
+void ZervaSdk::OnQuitGame() {
+    if (QuitGameNormal* dialog = QuitGameNormal::Instance()) {
+        dialog->ShowUI();
+    }
+}
+
+void ZervaSdk::CloseMoreGame() {}
+void ZervaSdk::CloseQuitGame() {}
 
 void ZervaSdk::InitVideoAd() {
     ads::video::initialize(videoAdGameId, false);

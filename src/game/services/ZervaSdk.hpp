@@ -5,6 +5,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/Statics.hpp"
 #include "engine/core/TypeBuilder.hpp"
+#include "engine/scene/Assets.hpp"
 #include "game/level/shared/Keys.hpp"
 #include "game/services/BuildSettings.hpp"
 #include "packages/ads/AdNetwork.hpp"
@@ -38,8 +39,9 @@ VideoAction rewardAction(T& screen, void (T::*method)()) {
 // loads and sets the SDKs up once; a later one removes itself as it is created.
 class ZervaSdk : public engine::Behaviour {
 public:
-    // The cross-promotion panels, copied once when the kept facade starts; may be empty.
-    engine::Ref<engine::GameObject> moregameObj;
+    // The template of the cross-promotion panels, copied once when the kept facade starts; may
+    // be empty.
+    std::shared_ptr<engine::Prefab> moregameObj;
     std::string adUnitId{build::interstitialUnitId};
     // No banner is ever created for it.
     std::string adBannerId{build::bannerUnitId};
@@ -79,6 +81,12 @@ public:
     // On Android: a long native toast, shown from the UI thread.
     static void showToast(const std::string& msg);
     void OpenMoreGame();
+    // Hand-overs to the promotion panels: this app's store page for a rating, and the quit
+    // dialog. The two closes have nothing to do: each panel closes itself.
+    void RateApp();
+    void OnQuitGame();
+    void CloseMoreGame();
+    void CloseQuitGame();
 
     // Plays the first ready video, the video-ad SDK's before the ad network's; the action runs
     // later, only when that video was watched to its end. No video: a toast, and a request.

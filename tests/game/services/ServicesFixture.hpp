@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Assets.hpp"
 #include "game/services/ServiceTypes.hpp"
 #include "game/services/ZervaSdk.hpp"
 #include "packages/ads/AdNetwork.hpp"
@@ -9,6 +10,8 @@
 #include "packages/platform/UiThread.hpp"
 #include "support/EngineFixture.hpp"
 
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,7 +20,9 @@ namespace servicestest {
 // An engine with the service types registered and both SDKs under the test's control.
 class ServicesTest : public testsupport::EngineTest {
 protected:
-    ServicesTest() { game::registerServiceTypes(); }
+    explicit ServicesTest(const std::filesystem::path& assetDir = {}) : EngineTest(assetDir) {
+        game::registerServiceTypes();
+    }
     ~ServicesTest() override {
         packages::platform::waitForUiThread();
         engine::Clock::clearFixedNow();
@@ -37,14 +42,14 @@ protected:
         packages::ads::video::script().setBehaviour(behaviour(video));
     }
 
-    game::ZervaSdk& createFacade(engine::GameObject* panels = nullptr) {
+    game::ZervaSdk& createFacade(std::shared_ptr<engine::Prefab> panels = nullptr) {
         auto& sdk = engine.createObject("Services").addComponent<game::ZervaSdk>();
         sdk.moregameObj = panels;
         return sdk;
     }
     // Created, started, and the SDKs' first fills given a frame.
-    game::ZervaSdk& startFacade(engine::GameObject* panels = nullptr) {
-        game::ZervaSdk& sdk = createFacade(panels);
+    game::ZervaSdk& startFacade(std::shared_ptr<engine::Prefab> panels = nullptr) {
+        game::ZervaSdk& sdk = createFacade(std::move(panels));
         step(2);
         return sdk;
     }

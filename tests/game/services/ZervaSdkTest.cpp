@@ -1,4 +1,5 @@
 #include "ServicesFixture.hpp"
+#include "engine/scene/SceneFile.hpp"
 #include "packages/platform/JavaBridge.hpp"
 #include "packages/platform/OpenUrl.hpp"
 #include "packages/platform/Platform.hpp"
@@ -73,8 +74,11 @@ TEST_F(Facade, AShowBeforeTheSetUpFindsNoClientAndDoesNothing) {
 
 class FacadeScenes : public ServicesTest {
 protected:
-    FacadeScenes() {
-        std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path() / "fixtures";
+    static std::filesystem::path fixtures() {
+        return std::filesystem::path(__FILE__).parent_path() / "fixtures";
+    }
+    FacadeScenes() : ServicesTest(fixtures()) {
+        std::filesystem::path dir = fixtures();
         engine.scenes().setBuildList(
             {{"First", dir / "First.yaml"}, {"Second", dir / "Second.yaml"}});
     }
@@ -87,9 +91,9 @@ TEST_F(FacadeScenes, ALaterSceneFacadeNeitherInitialisesNorCopiesPanels) {
     ASSERT_TRUE(first);
     auto client = ZervaSdk::interstitialAd.get();
     std::size_t requestsBefore = packages::ads::loadRequests().size();
-    // The template and its one copy.
-    EXPECT_EQ(objectsNamed("MorePanels"), 2);
-    EXPECT_EQ(objectsNamed("MoreGamesList"), 2);
+    // One copy of the template.
+    EXPECT_EQ(objectsNamed("MorePanels"), 1);
+    EXPECT_EQ(objectsNamed("MoreGamesList"), 1);
 
     engine.scenes().loadScene("Second");
     step(3);
@@ -98,7 +102,7 @@ TEST_F(FacadeScenes, ALaterSceneFacadeNeitherInitialisesNorCopiesPanels) {
     EXPECT_EQ(first->gameObject().name(), "ZervaSdk");
     EXPECT_EQ(objectsNamed("ZervaSdk"), 1);
     EXPECT_EQ(objectsNamed("Services"), 0);
-    EXPECT_EQ(objectsNamed("OtherPanels"), 1);
+    EXPECT_EQ(objectsNamed("OtherPanels"), 0);
     EXPECT_EQ(ZervaSdk::interstitialAd.get(), client);
     EXPECT_EQ(packages::ads::loadRequests().size(), requestsBefore);
 }
@@ -116,9 +120,10 @@ TEST_F(Facade, ADuplicateTakesTheNameAndRemovesItsWholeObject) {
 }
 
 TEST_F(Facade, PanelsAreCopiedOnceAndAnEmptyTemplateStillInitialises) {
-    engine::GameObject& panels = engine.createObject("Panels");
-    startFacade(&panels);
-    EXPECT_EQ(objectsNamed("Panels"), 2);
+    auto panels = engine::scenefile::parsePrefab("root: {name: Panels}\n", "Panels.yaml", "Panels",
+                                                 engine.assets());
+    startFacade(panels);
+    EXPECT_EQ(objectsNamed("Panels"), 1);
 
     engine::statics::resetAll();
     int before = objectsNamed("Panels");

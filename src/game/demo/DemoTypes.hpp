@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the house-selection demo's classes.
+void registerDemoTypes();
+
+} // namespace game
