@@ -4,6 +4,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/ui/EventSystem.hpp"
 
+#include <fmt/format.h>
 #include <string>
 
 namespace engine::ui::driver {
@@ -48,7 +49,8 @@ std::optional<Vec2> pointOn(std::string_view path) {
     }
     GameObject* hit = system.raycast(point);
     if (!hit || EventSystem::receiverOf(*hit) != wanted) {
-        return refuse(path, hit ? "'" + hit->path() + "' is over it" : "it is clipped away");
+        return refuse(path,
+                      hit ? fmt::format("'{}' is over it", hit->path()) : "it is clipped away");
     }
     return point;
 }
