@@ -216,9 +216,9 @@ void Engine::stepRoutine(std::uint64_t id) {
         std::exception_ptr error = std::exchange(promise.error, nullptr);
         try {
             std::rethrow_exception(error);
-        } catch (const std::exception& e) {
+        } catch (...) {
             if (owner) {
-                Lifecycle::reportFailure(*owner, "routine", e.what());
+                Lifecycle::reportFailure(*owner, "routine", log::caughtMessage().c_str());
             }
         }
         finished = true;
