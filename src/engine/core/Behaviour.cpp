@@ -6,7 +6,7 @@
 namespace engine {
 
 void Behaviour::invoke(std::string_view method, float delay) {
-    Engine::current().scheduleCall(*this, method, delay, 0);
+    Engine::current().scheduler().scheduleCall(*this, method, delay, 0);
 }
 
 void Behaviour::invokeRepeating(std::string_view method, float delay, float rate) {
@@ -14,31 +14,31 @@ void Behaviour::invokeRepeating(std::string_view method, float delay, float rate
         log::error("Invoke repeat rate has to be larger than 0.");
         return;
     }
-    Engine::current().scheduleCall(*this, method, delay, rate);
+    Engine::current().scheduler().scheduleCall(*this, method, delay, rate);
 }
 
 void Behaviour::cancelInvoke(std::string_view method) {
-    Engine::current().cancelCalls(*this, method);
+    Engine::current().scheduler().cancelCalls(*this, method);
 }
 
 void Behaviour::cancelInvoke() {
-    Engine::current().cancelCalls(*this, std::nullopt);
+    Engine::current().scheduler().cancelCalls(*this, std::nullopt);
 }
 
 bool Behaviour::isInvoking(std::string_view method) const {
-    return Engine::current().hasPendingCall(*this, method);
+    return Engine::current().scheduler().hasPendingCall(*this, method);
 }
 
 std::uint64_t Behaviour::startRoutine(Routine routine) {
-    return Engine::current().startRoutine(*this, std::move(routine));
+    return Engine::current().scheduler().startRoutine(*this, std::move(routine));
 }
 
 void Behaviour::stopRoutine(std::uint64_t id) {
-    Engine::current().stopRoutine(id);
+    Engine::current().scheduler().stopRoutine(id);
 }
 
 void Behaviour::stopAllRoutines() {
-    Engine::current().stopRoutinesOf(*this);
+    Engine::current().scheduler().stopRoutinesOf(*this);
 }
 
 } // namespace engine

@@ -13,10 +13,8 @@ namespace engine {
 namespace {
 Engine* currentEngine = nullptr;
 
-// Clock comparisons forgive float rounding in the accumulated frame times, so a call due at 0.1 s
-// runs in the sixth frame at 60 fps rather than the seventh.
-constexpr double dueSlack = 1e-9;
-// The same for fixed steps, whose length is a float: twenty of them fill the longest frame.
+// Fixed steps have a float length: the comparison forgives its rounding, so that twenty of them
+// fill the longest frame.
 constexpr double fixedSlack = 1e-6;
 } // namespace
 
@@ -31,8 +29,7 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
-    routines_.clear();
-    calls_.clear();
+    scheduler_.clear();
     pendingStarts_.clear();
     pendingDestroys_.clear();
     scenes_.reset();
@@ -90,8 +87,8 @@ void Engine::frame(float unscaledDeltaTime) {
 
     runPendingStarts();
     forEachBehaviour(&Lifecycle::update);
-    runDueCalls();
-    runDueRoutines();
+    scheduler_.runDueCalls();
+    scheduler_.runDueRoutines();
     forEachBehaviour(&Lifecycle::lateUpdate);
     forEachBehaviour(&Lifecycle::renderFrame);
     for (EngineSystem* s : std::vector(systems_)) {
@@ -128,159 +125,6 @@ void Engine::forEachBehaviour(void (*call)(Behaviour&)) {
     }
 }
 
-void Engine::scheduleCall(Behaviour& target, std::string_view method, float delay, float rate) {
-    const TypeInfo* type = TypeRegistry::global().typeOf(target);
-    const MethodInfo* m = type ? type->findMethod(method) : nullptr;
-    if (!m || m->arg != ArgKind::None) {
-        log::error("Trying to Invoke method: " + std::string(type ? type->name : "?") + "." +
-                   std::string(method) + " couldn't be called.");
-        return;
-    }
-    calls_.emplace(nextCallOrder_++, DelayedCall{Ref<Behaviour>(target), m,
-                                                 time_.time_ + std::max(delay, 0.0f), rate});
-}
-
-void Engine::cancelCalls(const Behaviour& target, std::optional<std::string_view> method) {
-    std::erase_if(calls_, [&](const auto& entry) {
-        const DelayedCall& c = entry.second;
-        return c.target.get() == &target && (!method || c.method->name == *method);
-    });
-}
-
-bool Engine::hasPendingCall(const Behaviour& target, std::string_view method) const {
-    return std::any_of(calls_.begin(), calls_.end(), [&](const auto& entry) {
-        return entry.second.target.get() == &target && entry.second.method->name == method;
-    });
-}
-
-// Calls run once per frame, in order of due time, then of scheduling. Calls scheduled while
-// this runs wait for the next frame.
-void Engine::runDueCalls() {
-    double now = time_.time_ + dueSlack;
-    std::vector<std::pair<double, std::uint64_t>> due;
-    for (const auto& [order, c] : calls_) {
-        if (c.due <= now) {
-            due.emplace_back(c.due, order);
-        }
-    }
-    std::sort(due.begin(), due.end());
-    for (const auto& [when, order] : due) {
-        auto it = calls_.find(order);
-        if (it == calls_.end()) {
-            continue; // cancelled by an earlier call
-        }
-        Behaviour* target = it->second.target.get();
-        const MethodInfo* method = it->second.method;
-        if (it->second.rate > 0 && target) {
-            it->second.due += it->second.rate;
-        } else {
-            calls_.erase(it);
-        }
-        if (target) {
-            Lifecycle::guarded(*target, method->name.c_str(),
-                               [&] { method->invoke(*target, CallArg{}); });
-        }
-    }
-}
-
-std::uint64_t Engine::startRoutine(Behaviour& owner, Routine routine) {
-    if (!routine.valid()) {
-        return 0;
-    }
-    if (!owner.gameObject().activeInHierarchy()) {
-        log::error("Routine couldn't be started because the object " + owner.gameObject().name() +
-                   " is inactive.");
-        return 0;
-    }
-    std::uint64_t id = nextRoutineId_++;
-    RunningRoutine entry;
-    entry.owner = Ref<Behaviour>(owner);
-    entry.object = &owner.gameObject();
-    entry.routine = std::move(routine);
-    routines_.emplace(id, std::move(entry));
-    // The first step runs at once, inside the start call.
-    stepRoutine(id);
-    return id;
-}
-
-// Resumes one routine and records its next wait; a finished, failed or stopped one is removed.
-void Engine::stepRoutine(std::uint64_t id) {
-    RunningRoutine& r = routines_.at(id);
-    Behaviour* owner = r.owner.get();
-    r.running = true;
-    r.routine.resume();
-    r.running = false;
-    auto& promise = r.routine.promise();
-    bool finished = r.stopped || r.routine.done();
-    if (promise.error) {
-        std::exception_ptr error = std::exchange(promise.error, nullptr);
-        try {
-            std::rethrow_exception(error);
-        } catch (...) {
-            if (owner) {
-                Lifecycle::reportFailure(*owner, "routine", log::caughtMessage().c_str());
-            }
-        }
-        finished = true;
-    }
-    if (finished) {
-        routines_.erase(id);
-        return;
-    }
-    r.frame = time_.frameCount_;
-    r.due = promise.wait == Routine::Wait::Seconds ? time_.time_ + promise.waitSeconds : 0;
-}
-
-void Engine::runDueRoutines() {
-    double now = time_.time_ + dueSlack;
-    std::vector<std::uint64_t> ready;
-    for (const auto& [id, r] : routines_) {
-        // A wait never ends in the frame it began.
-        if (r.frame < time_.frameCount_ && r.due <= now) {
-            ready.push_back(id);
-        }
-    }
-    for (std::uint64_t id : ready) {
-        auto it = routines_.find(id);
-        if (it == routines_.end()) {
-            continue;
-        }
-        if (!it->second.owner || !it->second.owner->gameObject().activeInHierarchy()) {
-            routines_.erase(it);
-            continue;
-        }
-        stepRoutine(id);
-    }
-}
-
-void Engine::stopRoutinesWhere(const std::function<bool(const RunningRoutine&)>& match) {
-    for (auto it = routines_.begin(); it != routines_.end();) {
-        if (!match(it->second)) {
-            ++it;
-        } else if (it->second.running) {
-            it->second.stopped = true;
-            ++it;
-        } else {
-            it = routines_.erase(it);
-        }
-    }
-}
-
-void Engine::stopRoutine(std::uint64_t id) {
-    auto it = routines_.find(id);
-    if (it != routines_.end()) {
-        stopRoutinesWhere([&](const RunningRoutine& r) { return &r == &it->second; });
-    }
-}
-
-void Engine::stopRoutinesOf(const Behaviour& owner) {
-    stopRoutinesWhere([&](const RunningRoutine& r) { return r.owner.get() == &owner; });
-}
-
-void Engine::stopRoutinesOf(const GameObject& object) {
-    stopRoutinesWhere([&](const RunningRoutine& r) { return r.object == &object; });
-}
-
 void Engine::endOfFrame() {
     for (auto& ref : std::exchange(pendingDestroys_, {})) {
         if (GameObject* o = ref.get()) {
@@ -289,7 +133,6 @@ void Engine::endOfFrame() {
     }
     scenes_->endOfFrame();
     std::erase_if(behaviours_, [](Behaviour* b) { return !b->alive(); });
-    std::erase_if(calls_, [](const auto& entry) { return !entry.second.target; });
     graveyard_.clear();
 }
 

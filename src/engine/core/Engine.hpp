@@ -4,6 +4,7 @@
 #include "engine/core/EngineSystem.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Reflection.hpp"
+#include "engine/core/Scheduler.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/storage/SettingsStore.hpp"
@@ -23,7 +24,6 @@ namespace engine {
 class Assets;
 class Scene;
 class SceneManager;
-struct MethodInfo;
 
 struct EngineConfig {
     std::filesystem::path assetDir;
@@ -139,42 +139,16 @@ public:
     }
 
     // Delayed calls and routines (behaviours reach these through their own methods).
-    void scheduleCall(Behaviour& target, std::string_view method, float delay, float rate);
-    void cancelCalls(const Behaviour& target, std::optional<std::string_view> method);
-    bool hasPendingCall(const Behaviour& target, std::string_view method) const;
-    std::uint64_t startRoutine(Behaviour& owner, Routine routine);
-    void stopRoutine(std::uint64_t id);
-    void stopRoutinesOf(const Behaviour& owner);
-    void stopRoutinesOf(const GameObject& object);
-    std::size_t pendingCallCount() const { return calls_.size(); }
-    std::size_t runningRoutineCount() const { return routines_.size(); }
+    Scheduler& scheduler() { return scheduler_; }
+    std::size_t pendingCallCount() const { return scheduler_.pendingCallCount(); }
+    std::size_t runningRoutineCount() const { return scheduler_.runningRoutineCount(); }
 
 private:
     friend class Lifecycle;
     friend class SceneManager;
 
-    struct DelayedCall {
-        Ref<Behaviour> target;
-        const MethodInfo* method;
-        double due;
-        float rate; // <= 0: once
-    };
-    struct RunningRoutine {
-        Ref<Behaviour> owner;
-        const GameObject* object;
-        Routine routine;
-        double due = 0;
-        long frame = 0;       // the frame in which the current wait began
-        bool running = false; // inside resume: a stop only marks it
-        bool stopped = false;
-    };
-
     void runPendingStarts();
     void forEachBehaviour(void (*call)(Behaviour&));
-    void runDueCalls();
-    void runDueRoutines();
-    void stepRoutine(std::uint64_t id);
-    void stopRoutinesWhere(const std::function<bool(const RunningRoutine&)>& match);
     void endOfFrame();
 
     Time time_;
@@ -189,10 +163,7 @@ private:
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<GameObject>> pendingDestroys_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
-    std::map<std::uint64_t, DelayedCall> calls_; // by scheduling order
-    std::uint64_t nextCallOrder_ = 0;
-    std::map<std::uint64_t, RunningRoutine> routines_;
-    std::uint64_t nextRoutineId_ = 1;
+    Scheduler scheduler_{time_};
 };
 
 } // namespace engine

@@ -73,7 +73,7 @@ void Lifecycle::wake(GameObject& object) {
 // reported for colliders that leave the world this way.
 void Lifecycle::sleep(GameObject& object) {
     object.activeInHierarchy_ = false;
-    Engine::current().stopRoutinesOf(object);
+    Engine::current().scheduler().stopRoutinesOf(object);
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (c.alive() && c.enabledActive_) {
@@ -149,7 +149,7 @@ void Lifecycle::destroyTree(GameObject& object) {
             guarded(*c, "onDestroy", [&] { c->onDestroy(); });
         }
     }
-    Engine::current().stopRoutinesOf(object);
+    Engine::current().scheduler().objectDestroyed(object);
     for (auto& c : object.components_) {
         c->markDead();
     }
