@@ -1,6 +1,6 @@
-#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/TypeBuilder.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneFile.hpp"
 #include "engine/scene/SceneManager.hpp"
 

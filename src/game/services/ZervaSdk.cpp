@@ -1,8 +1,8 @@
 #include "game/services/ZervaSdk.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Format.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "packages/platform/JavaBridge.hpp"
 #include "packages/platform/OpenUrl.hpp"
 #include "packages/platform/Platform.hpp"

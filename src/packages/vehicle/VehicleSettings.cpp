@@ -1,7 +1,7 @@
 #include "packages/vehicle/VehicleSettings.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Statics.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
 
 namespace packages::vehicle {

@@ -1,6 +1,6 @@
 #include "game/level/fieldwork/ifcorn.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "game/level/shared/Keys.hpp"
 
 namespace game {

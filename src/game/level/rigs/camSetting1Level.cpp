@@ -1,7 +1,7 @@
 #include "game/level/rigs/camSetting1Level.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "game/level/fieldwork/CropManager.hpp"
 #include "game/level/rigs/CameraFollow.hpp"

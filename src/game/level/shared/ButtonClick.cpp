@@ -1,7 +1,7 @@
 #include "game/level/shared/ButtonClick.hpp"
 
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 
 namespace game {
 

@@ -1,103 +1,73 @@
-#include "engine/core/Engine.hpp"
+#include "engine/core/World.hpp"
 
 #include "engine/core/Lifecycle.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/input/Input.hpp"
-#include "engine/scene/Assets.hpp"
-#include "engine/scene/SceneManager.hpp"
-#include "engine/storage/SettingsStore.hpp"
 
-#include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
-Engine* currentEngine = nullptr;
-
-// Fixed steps have a float length: the comparison forgives its rounding, so that twenty of them
-// fill the longest frame.
-constexpr double fixedSlack = 1e-6;
+World* currentWorld = nullptr;
 } // namespace
 
-Engine::Engine(EngineConfig config)
-    : input_(std::make_unique<Input>()), assets_(std::make_unique<Assets>(config.assetDir)),
-      settings_(config.settings ? std::move(config.settings) : SettingsStore::openInMemory()) {
-    if (currentEngine) {
+World::World()
+    : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
+      active_(std::make_unique<Scene>("", -1)) {
+    if (currentWorld) {
         log::error("A second engine was made while one exists; the newest one is current.");
     }
-    currentEngine = this;
-    scenes_ = std::make_unique<SceneManager>(*this);
+    currentWorld = this;
 }
 
-Engine::~Engine() {
+World::~World() {
+    clear();
+    if (currentWorld == this) {
+        currentWorld = nullptr;
+    }
+}
+
+void World::clear() {
     scheduler_.clear();
     pendingStarts_.clear();
     pendingDestroys_.clear();
-    scenes_.reset();
+    active_.reset();
+    persistent_.reset();
     graveyard_.clear();
     systems_.clear();
     ownedSystems_.clear();
-    if (currentEngine == this) {
-        currentEngine = nullptr;
-    }
 }
 
-Engine& Engine::current() {
-    if (!currentEngine) {
+World& World::current() {
+    if (!currentWorld) {
         throw MissingReferenceError("no engine is running");
     }
-    return *currentEngine;
+    return *currentWorld;
 }
 
-bool Engine::exists() {
-    return currentEngine != nullptr;
+bool World::exists() {
+    return currentWorld != nullptr;
 }
 
-void Engine::frame(float unscaledDeltaTime) {
-    ++time_.frameCount_;
-    float dt = std::clamp(unscaledDeltaTime, 0.0f, Time::maximumDeltaTime);
-    time_.unscaledDeltaTime_ = dt;
-    time_.deltaTime_ = dt * time_.timeScale_;
-    time_.unscaledTime_ += dt;
-    time_.time_ += time_.deltaTime_;
+std::vector<Scene*> World::loadedScenes() const {
+    return {persistent_.get(), active_.get()};
+}
 
-    input_->beginFrame();
-    for (EngineSystem* s : std::vector(systems_)) {
-        s->onInput();
+std::unique_ptr<Scene> World::replaceActiveScene(std::unique_ptr<Scene> scene) {
+    forEachSystem([](EngineSystem& s) { s.onSceneUnloading(); });
+    for (GameObject* root : active_->roots()) {
+        Lifecycle::destroyNow(*root);
     }
-
-    runPendingStarts();
-
-    // Fixed steps accumulate scaled time, so physics stands still under the paused scale.
-    time_.fixedAccumulator_ += time_.deltaTime_;
-    int steps = 0;
-    while (time_.fixedAccumulator_ + fixedSlack >= Time::fixedDeltaTime &&
-           steps < Time::maxFixedStepsPerFrame) {
-        time_.inFixedStep_ = true;
-        forEachBehaviour(&Lifecycle::fixedUpdate);
-        for (EngineSystem* s : std::vector(systems_)) {
-            s->onFixedStep();
+    std::unique_ptr<Scene> old = std::exchange(active_, std::move(scene));
+    for (GameObject* root : active_->roots()) {
+        if (root->alive() && !root->live()) {
+            Lifecycle::bringToLife(*root);
         }
-        time_.inFixedStep_ = false;
-        time_.fixedAccumulator_ -= Time::fixedDeltaTime;
-        ++steps;
     }
-    if (steps == Time::maxFixedStepsPerFrame) {
-        time_.fixedAccumulator_ = std::min(time_.fixedAccumulator_, double(Time::fixedDeltaTime));
-    }
-
-    runPendingStarts();
-    forEachBehaviour(&Lifecycle::update);
-    scheduler_.runDueCalls();
-    scheduler_.runDueRoutines();
-    forEachBehaviour(&Lifecycle::lateUpdate);
-    forEachBehaviour(&Lifecycle::renderFrame);
-    for (EngineSystem* s : std::vector(systems_)) {
-        s->onFrameEnd();
-    }
-    endOfFrame();
+    forEachSystem([](EngineSystem& s) { s.onSceneLoaded(); });
+    return old;
 }
 
-void Engine::runPendingStarts() {
+void World::runPendingStarts() {
     // Starts may activate more objects; those start in this same phase.
     for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
         Behaviour* b = pendingStarts_[i].get();
@@ -114,7 +84,7 @@ void Engine::runPendingStarts() {
     pendingStarts_.clear();
 }
 
-void Engine::forEachBehaviour(void (*call)(Behaviour&)) {
+void World::forEachBehaviour(void (*call)(Behaviour&)) {
     // Behaviours woken during this pass wait for their start; index by the size at the start.
     std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -125,61 +95,75 @@ void Engine::forEachBehaviour(void (*call)(Behaviour&)) {
     }
 }
 
-void Engine::endOfFrame() {
+void World::forEachSystem(void (*call)(EngineSystem&)) {
+    for (EngineSystem* s : std::vector(systems_)) {
+        call(*s);
+    }
+}
+
+void World::destroyPending() {
     for (auto& ref : std::exchange(pendingDestroys_, {})) {
         if (GameObject* o = ref.get()) {
             Lifecycle::destroyNow(*o);
         }
     }
-    scenes_->endOfFrame();
+}
+
+void World::sweepDead() {
     std::erase_if(behaviours_, [](Behaviour* b) { return !b->alive(); });
     graveyard_.clear();
 }
 
-GameObject& Engine::createObject(std::string name) {
-    GameObject& object = scenes_->activeScene().createObject(std::move(name));
+GameObject& World::createObject(std::string name) {
+    GameObject& object = active_->createObject(std::move(name));
     Lifecycle::bringToLife(object);
     return object;
 }
 
-void Engine::destroy(GameObject& object) {
+void World::destroy(GameObject& object) {
     if (!object.alive()) {
         return;
     }
     pendingDestroys_.emplace_back(object);
 }
 
-void Engine::destroyImmediate(GameObject& object) {
+void World::destroyImmediate(GameObject& object) {
     Lifecycle::destroyNow(object);
 }
 
-GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) {
-    Scene& scene = parent ? *parent->scene() : scenes_->activeScene();
+GameObject& World::instantiate(const GameObject& original, GameObject* parent) {
+    Scene& scene = parent ? *parent->scene() : *active_;
     GameObject& copy = Lifecycle::cloneTree(original, scene, parent);
     Lifecycle::bringToLife(copy);
     return copy;
 }
 
-GameObject& Engine::instantiate(const GameObject& original, const Vec3& position,
-                                const Quat& rotation) {
-    GameObject& copy = Lifecycle::cloneTree(original, scenes_->activeScene(), nullptr);
+GameObject& World::instantiate(const GameObject& original, const Vec3& position,
+                               const Quat& rotation) {
+    GameObject& copy = Lifecycle::cloneTree(original, *active_, nullptr);
     copy.transform().setPosition(position);
     copy.transform().setRotation(rotation);
     Lifecycle::bringToLife(copy);
     return copy;
 }
 
-void Engine::dontDestroyOnLoad(GameObject& object) {
-    scenes_->dontDestroyOnLoad(object);
+void World::dontDestroyOnLoad(GameObject& object) {
+    GameObject& root = object.root();
+    if (root.scene() == persistent_.get() || !root.scene()) {
+        return;
+    }
+    if (auto owned = root.scene()->releaseRoot(root)) {
+        persistent_->adoptRoot(std::move(owned));
+    }
 }
 
 // A stack rather than a recursive walk with a copied list of children at every object: game code
 // searches the whole level every frame (the chase camera looks up its player by tag). Each
 // object's children are stacked, last first, as soon as it has been visited, so the order and
 // what a visit that changes the hierarchy sees stay those of the recursive walk.
-void Engine::forEachActiveObject(const std::function<bool(GameObject&)>& visit) const {
+void World::forEachActiveObject(const std::function<bool(GameObject&)>& visit) const {
     std::vector<GameObject*> stack;
-    for (Scene* scene : scenes_->loadedScenes()) {
+    for (Scene* scene : loadedScenes()) {
         for (GameObject* root : scene->roots()) {
             stack.push_back(root);
             while (!stack.empty()) {
@@ -200,7 +184,7 @@ void Engine::forEachActiveObject(const std::function<bool(GameObject&)>& visit) 
     }
 }
 
-GameObject* Engine::find(std::string_view nameOrPath) const {
+GameObject* World::find(std::string_view nameOrPath) const {
     GameObject* found = nullptr;
     std::size_t slash = nameOrPath.find('/');
     if (slash != std::string_view::npos) {
@@ -226,7 +210,7 @@ GameObject* Engine::find(std::string_view nameOrPath) const {
     return found;
 }
 
-GameObject* Engine::findWithTag(std::string_view tag) const {
+GameObject* World::findWithTag(std::string_view tag) const {
     GameObject* found = nullptr;
     forEachActiveObject([&](GameObject& o) {
         if (o.compareTag(tag)) {
@@ -237,7 +221,7 @@ GameObject* Engine::findWithTag(std::string_view tag) const {
     return found;
 }
 
-std::vector<GameObject*> Engine::findGameObjectsWithTag(std::string_view tag) const {
+std::vector<GameObject*> World::findGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     forEachActiveObject([&](GameObject& o) {
         if (o.compareTag(tag)) {
@@ -248,11 +232,11 @@ std::vector<GameObject*> Engine::findGameObjectsWithTag(std::string_view tag) co
     return out;
 }
 
-void Engine::addSystem(EngineSystem& system) {
+void World::addSystem(EngineSystem& system) {
     systems_.push_back(&system);
 }
 
-void Engine::removeSystem(EngineSystem& system) {
+void World::removeSystem(EngineSystem& system) {
     std::erase(systems_, &system);
 }
 

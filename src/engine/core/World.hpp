@@ -3,69 +3,50 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/EngineSystem.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Reflection.hpp"
+#include "engine/core/Input.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/core/Scheduler.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/input/Input.hpp"
-#include "engine/storage/SettingsStore.hpp"
 
-#include <cstdint>
-#include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-class Assets;
-class Scene;
-class SceneManager;
-
-struct EngineConfig {
-    std::filesystem::path assetDir;
-    // The stored settings; an empty store in memory when none is given.
-    std::unique_ptr<SettingsStore> settings;
-};
-
-// The engine: one per process (tests make a fresh one each). It owns the clock, input, scenes,
-// assets, stored settings, delayed calls and routines, and runs the frame.
-//
-// Frame order (Engine::frame):
-//   1. input: the input state takes this frame's edges; systems' onInput (UI events)
-//   2. pending starts
-//   3. fixed steps, as many as the accumulated scaled time holds (at most 20):
-//      fixedUpdate of every behaviour, then systems' onFixedStep (physics, triggers)
-//   4. pending starts again (behaviours activated during the fixed steps)
-//   5. update
-//   6. due delayed calls
-//   7. due timed routines
-//   8. lateUpdate
-//   9. onRenderFrame (unscaled, once per rendered frame); systems' onFrameEnd
-//  10. end of frame: destroys, then a requested scene load
-// A behaviour's start runs before its first fixedUpdate or update, possibly long after the
-// scene started (at its object's first activation). Callbacks that fail are logged and only
-// that callback is abandoned.
-class Engine {
+// The live world every behaviour and engine module works in: the clock, the input state, the
+// loaded scenes and their objects, the engine systems, delayed calls and routines. The engine
+// is one (see Engine.hpp for the frame that drives it); one per process, tests make a fresh one
+// each.
+class World {
 public:
-    explicit Engine(EngineConfig config = {});
-    ~Engine();
-    Engine(const Engine&) = delete;
-    Engine& operator=(const Engine&) = delete;
+    World();
+    virtual ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
 
-    static Engine& current();
+    static World& current();
     static bool exists();
 
     Time& time() { return time_; }
-    Input& input() { return *input_; }
-    SceneManager& scenes() { return *scenes_; }
-    Assets& assets() { return *assets_; }
-    SettingsStore& settings() { return *settings_; }
+    Input& input() { return input_; }
+    // Delayed calls and routines (behaviours reach these through their own methods).
+    Scheduler& scheduler() { return scheduler_; }
+    std::size_t pendingCallCount() const { return scheduler_.pendingCallCount(); }
+    std::size_t runningRoutineCount() const { return scheduler_.runningRoutineCount(); }
 
-    void frame(float unscaledDeltaTime);
+    Scene& activeScene() { return *active_; }
+    // Where persistent objects live: it survives every load.
+    Scene& persistentScene() { return *persistent_; }
+    // Persistent scene first, then the active one.
+    std::vector<Scene*> loadedScenes() const;
+    // Puts a built scene in the active one's place: the old scene's objects are disabled and
+    // destroyed (their calls and routines die with them), then the new scene's objects wake.
+    // Persistent objects are untouched. The old scene is handed back: its dead objects may still
+    // be referenced until the frame ends.
+    std::unique_ptr<Scene> replaceActiveScene(std::unique_ptr<Scene> scene);
 
     // A new live object at the root of the active scene.
     GameObject& createObject(std::string name);
@@ -78,6 +59,7 @@ public:
     // returns.
     GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
     GameObject& instantiate(const GameObject& original, const Vec3& position, const Quat& rotation);
+    // Moves an object's root to the persistent scene.
     void dontDestroyOnLoad(GameObject& object);
 
     // Searches over every loaded scene (persistent objects included), active objects only.
@@ -115,8 +97,8 @@ public:
 
     void addSystem(EngineSystem& system);
     void removeSystem(EngineSystem& system);
-    // The engine's own instance of a system, made and added on first use and kept until the
-    // engine ends (after every scene). Physics, the UI event system and audio live here.
+    // The world's own instance of a system, made and added on first use and kept until the
+    // world ends (after every scene). Physics, the UI event system and audio live here.
     template <class S>
     S& ensureSystem() {
         if (S* existing = system<S>()) {
@@ -138,32 +120,33 @@ public:
         return nullptr;
     }
 
-    // Delayed calls and routines (behaviours reach these through their own methods).
-    Scheduler& scheduler() { return scheduler_; }
-    std::size_t pendingCallCount() const { return scheduler_.pendingCallCount(); }
-    std::size_t runningRoutineCount() const { return scheduler_.runningRoutineCount(); }
+protected:
+    // The frame's own steps, for the engine that drives it.
+    void runPendingStarts();
+    void forEachBehaviour(void (*call)(Behaviour&));
+    // Every system, in the order added; a system may add or remove systems meanwhile.
+    void forEachSystem(void (*call)(EngineSystem&));
+    void destroyPending();
+    // Frees what died this frame.
+    void sweepDead();
+    // Ends every scene, routine and system, in an order that lets each still reach the world.
+    void clear();
+
+    Time time_;
+    Input input_;
+    Scheduler scheduler_{time_};
 
 private:
     friend class Lifecycle;
-    friend class SceneManager;
 
-    void runPendingStarts();
-    void forEachBehaviour(void (*call)(Behaviour&));
-    void endOfFrame();
-
-    Time time_;
-    std::unique_ptr<Input> input_;
-    std::unique_ptr<Assets> assets_;
-    std::unique_ptr<SettingsStore> settings_;
-    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> active_;
     std::vector<EngineSystem*> systems_;
     std::vector<std::unique_ptr<EngineSystem>> ownedSystems_;
-
     std::vector<Behaviour*> behaviours_;
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<GameObject>> pendingDestroys_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
-    Scheduler scheduler_{time_};
 };
 
 } // namespace engine
