@@ -60,6 +60,10 @@ void Scheduler::scheduleCall(Behaviour& target, std::string_view method, float d
                    std::string(method) + " couldn't be called.");
         return;
     }
+    // A destroyed behaviour's calls have already ended with its object.
+    if (!target.alive()) {
+        return;
+    }
     std::uint64_t order = nextCallOrder_++;
     double due = time_.time() + std::max(delay, 0.0f);
     calls_.emplace(order, DelayedCall{Ref<Behaviour>(target), &target.gameObject(), m, due, rate});
