@@ -1,11 +1,12 @@
-#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/TypeBuilder.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneFile.hpp"
 #include "engine/scene/SceneManager.hpp"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 
 namespace {
@@ -44,7 +45,7 @@ void BM_FrameOf10000Behaviours(benchmark::State& state) {
     engine::log::setStderrEnabled(false);
     engine::Engine engine;
     for (int i = 0; i < 10000; ++i) {
-        auto& o = engine.createObject("o" + std::to_string(i));
+        auto& o = engine.createObject(fmt::format("o{}", i));
         auto& s = o.addComponent<Spinner>();
         if (i % 2 == 0) {
             s.invokeRepeating("Tick", 0.5f, 0.5f);

@@ -4,10 +4,10 @@
 // the measured phase run with the clock stopped. The "sim_s_per_s" counter is the game time the
 // measured frames cover per second of run time: a level should run far faster than real time
 // headless (1000 or more), so long bot runs stay cheap.
-#include "engine/Modules.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Statics.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/runtime/Modules.hpp"
 #include "engine/scene/Assets.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/UiDriver.hpp"

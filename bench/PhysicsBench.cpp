@@ -1,10 +1,10 @@
-#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/TypeBuilder.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Joint.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/runtime/Engine.hpp"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #include "app/GameSetup.hpp"
 
-#include "engine/Modules.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/runtime/Modules.hpp"
 #include "engine/scene/Assets.hpp"
 #include "game/GameTypes.hpp"
 #include "packages/ads/AdScript.hpp"

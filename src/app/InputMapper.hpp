@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/Input.hpp"
+#include "engine/core/Input.hpp"
 
 #include <SDL.h>
 #include <map>

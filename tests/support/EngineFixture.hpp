@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Lifecycle.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Statics.hpp"
 #include "engine/core/TypeBuilder.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
 
 #include <filesystem>

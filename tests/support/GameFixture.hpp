@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Modules.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/runtime/Modules.hpp"
 #include "engine/scene/Assets.hpp"
 #include "engine/scene/SceneFile.hpp"
 #include "game/GameTypes.hpp"

@@ -1,6 +1,6 @@
 #include "levelbot/Arrival.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "packages/vehicle/VehicleSettings.hpp"
 
 namespace levelbot {

@@ -1,7 +1,7 @@
 #include "levelbot/Demo.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/ui/UiDriver.hpp"
 #include "game/demo/HouseSelection.hpp"
 

@@ -1,8 +1,8 @@
 #include "levelbot/DrivingBot.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "packages/vehicle/Vehicle.hpp"
 
 #include <algorithm>

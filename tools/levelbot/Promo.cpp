@@ -1,6 +1,6 @@
 #include "levelbot/Promo.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "game/services/promo/Carousel.hpp"
 #include "game/services/promo/MoreGames.hpp"
 #include "packages/platform/OpenUrl.hpp"

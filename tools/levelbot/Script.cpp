@@ -1,6 +1,6 @@
 #include "levelbot/Script.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/ui/UiDriver.hpp"
 
 #include <memory>

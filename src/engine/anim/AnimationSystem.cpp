@@ -1,8 +1,8 @@
 #include "engine/anim/AnimationSystem.hpp"
 
 #include "engine/anim/ClipPlayer.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/Lifecycle.hpp"
+#include "engine/core/World.hpp"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ void AnimationSystem::remove(ClipPlayer& player) {
 }
 
 void AnimationSystem::onFrameEnd() {
-    const Time& time = Engine::current().time();
+    const Time& time = World::current().time();
     // A player's writes may show or hide objects, adding or removing players meanwhile.
     for (const Ref<ClipPlayer>& ref : std::vector(players_)) {
         ClipPlayer* player = ref.get();

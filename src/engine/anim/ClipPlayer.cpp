@@ -1,17 +1,17 @@
 #include "engine/anim/ClipPlayer.hpp"
 
 #include "engine/anim/AnimationSystem.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/World.hpp"
 
 namespace engine {
 
 void ClipPlayer::onEnable() {
     rebind_ = true;
-    Engine::current().ensureSystem<AnimationSystem>().add(*this);
+    World::current().ensureSystem<AnimationSystem>().add(*this);
 }
 
 void ClipPlayer::onDisable() {
-    if (auto* system = Engine::current().system<AnimationSystem>()) {
+    if (auto* system = World::current().system<AnimationSystem>()) {
         system->remove(*this);
     }
 }

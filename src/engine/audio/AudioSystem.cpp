@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioListener.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/World.hpp"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ float AudioStart::gain() const {
 }
 
 AudioSystem& AudioSystem::current() {
-    return Engine::current().ensureSystem<AudioSystem>();
+    return World::current().ensureSystem<AudioSystem>();
 }
 
 std::vector<AudioVoice> AudioSystem::voices() const {
@@ -45,7 +45,7 @@ std::vector<AudioVoice> AudioSystem::voices() const {
 }
 
 void AudioSystem::onInput() {
-    double dt = Engine::current().time().unscaledDeltaTime();
+    double dt = World::current().time().unscaledDeltaTime();
     for (const Ref<AudioSource>& ref : playing_) {
         if (AudioSource* source = ref.get()) {
             source->advance(dt);
@@ -61,7 +61,7 @@ std::uint64_t AudioSystem::started(AudioSource& source, const AudioClip& clip, b
     }
     starts_.push_back({nextVoice_, clip.name, Ref<GameObject>(source.gameObject()), oneShot,
                        source.volume(), volumeScale, AudioListener::volume(), source.mute,
-                       Engine::current().time().frameCount()});
+                       World::current().time().frameCount()});
     if (starts_.size() > maxStarts) {
         starts_.pop_front();
     }

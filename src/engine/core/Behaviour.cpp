@@ -1,12 +1,12 @@
 #include "engine/core/Behaviour.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/World.hpp"
 
 namespace engine {
 
 void Behaviour::invoke(std::string_view method, float delay) {
-    Engine::current().scheduleCall(*this, method, delay, 0);
+    World::current().scheduler().scheduleCall(*this, method, delay, 0);
 }
 
 void Behaviour::invokeRepeating(std::string_view method, float delay, float rate) {
@@ -14,31 +14,31 @@ void Behaviour::invokeRepeating(std::string_view method, float delay, float rate
         log::error("Invoke repeat rate has to be larger than 0.");
         return;
     }
-    Engine::current().scheduleCall(*this, method, delay, rate);
+    World::current().scheduler().scheduleCall(*this, method, delay, rate);
 }
 
 void Behaviour::cancelInvoke(std::string_view method) {
-    Engine::current().cancelCalls(*this, method);
+    World::current().scheduler().cancelCalls(*this, method);
 }
 
 void Behaviour::cancelInvoke() {
-    Engine::current().cancelCalls(*this, std::nullopt);
+    World::current().scheduler().cancelCalls(*this, std::nullopt);
 }
 
 bool Behaviour::isInvoking(std::string_view method) const {
-    return Engine::current().hasPendingCall(*this, method);
+    return World::current().scheduler().hasPendingCall(*this, method);
 }
 
 std::uint64_t Behaviour::startRoutine(Routine routine) {
-    return Engine::current().startRoutine(*this, std::move(routine));
+    return World::current().scheduler().startRoutine(*this, std::move(routine));
 }
 
 void Behaviour::stopRoutine(std::uint64_t id) {
-    Engine::current().stopRoutine(id);
+    World::current().scheduler().stopRoutine(id);
 }
 
 void Behaviour::stopAllRoutines() {
-    Engine::current().stopRoutinesOf(*this);
+    World::current().scheduler().stopRoutinesOf(*this);
 }
 
 } // namespace engine

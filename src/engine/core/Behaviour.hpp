@@ -42,7 +42,7 @@ protected:
 
 private:
     friend class Lifecycle;
-    friend class Engine;
+    friend class World;
     bool started_ = false;
     bool startQueued_ = false;
 };

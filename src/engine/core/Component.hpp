@@ -31,7 +31,7 @@ protected:
     virtual void onDestroy() {}
 
 private:
-    friend class Engine;
+    friend class World;
     friend class GameObject;
     friend class Lifecycle;
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <fmt/format.h>
 #include <limits>
 
 namespace engine::format {
@@ -72,7 +73,7 @@ std::string decimal(int value) {
 }
 
 std::string reviewCount(int n) {
-    return "(" + decimal(n / 1000) + "," + zeroPadded(n % 1000, 3) + ")";
+    return fmt::format("({},{})", decimal(n / 1000), zeroPadded(n % 1000, 3));
 }
 
 std::string_view trimBlanks(std::string_view text) {

@@ -3,8 +3,8 @@
 #include "engine/core/Lifecycle.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Reflection.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/core/Tags.hpp"
-#include "engine/scene/Scene.hpp"
 
 namespace engine {
 

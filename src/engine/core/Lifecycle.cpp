@@ -1,11 +1,11 @@
 #include "engine/core/Lifecycle.hpp"
 
 #include "engine/core/Behaviour.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Reflection.hpp"
-#include "engine/scene/Scene.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/World.hpp"
 
 #include <unordered_map>
 
@@ -21,7 +21,7 @@ void Lifecycle::reportFailure(Component& c, const char* what, const char* messag
 void Lifecycle::awaken(Component& c) {
     c.awoken_ = true;
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
-        Engine::current().behaviours_.push_back(b);
+        World::current().behaviours_.push_back(b);
     }
     guarded(c, "awake", [&] { c.awake(); });
 }
@@ -32,7 +32,7 @@ void Lifecycle::enable(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c);
         b && c.enabledActive_ && !b->started_ && !b->startQueued_) {
         b->startQueued_ = true;
-        Engine::current().pendingStarts_.emplace_back(b);
+        World::current().pendingStarts_.emplace_back(b);
     }
 }
 
@@ -73,7 +73,7 @@ void Lifecycle::wake(GameObject& object) {
 // reported for colliders that leave the world this way.
 void Lifecycle::sleep(GameObject& object) {
     object.activeInHierarchy_ = false;
-    Engine::current().stopRoutinesOf(object);
+    World::current().scheduler().stopRoutinesOf(object);
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (c.alive() && c.enabledActive_) {
@@ -149,7 +149,7 @@ void Lifecycle::destroyTree(GameObject& object) {
             guarded(*c, "onDestroy", [&] { c->onDestroy(); });
         }
     }
-    Engine::current().stopRoutinesOf(object);
+    World::current().scheduler().objectDestroyed(object);
     for (auto& c : object.components_) {
         c->markDead();
     }
@@ -182,7 +182,7 @@ void Lifecycle::destroyNow(GameObject& object) {
         owned = object.scene_->releaseRoot(object);
     }
     if (owned) {
-        Engine::current().graveyard_.push_back(std::move(owned));
+        World::current().graveyard_.push_back(std::move(owned));
     }
 }
 

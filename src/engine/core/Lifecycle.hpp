@@ -34,7 +34,7 @@ public:
     static void triggerStay(Behaviour& b, Collider& other);
     static void triggerExit(Behaviour& b, Collider& other);
 
-    // Runs f; an exception is logged with the component's class and `what`, then dropped.
+    // Runs f; anything it throws is logged with the component's class and `what`, then dropped.
     template <class F>
     static void guarded(Component& c, const char* what, F&& f);
     static void reportFailure(Component& c, const char* what, const char* message);
@@ -49,7 +49,7 @@ private:
 
 } // namespace engine
 
-#include <exception>
+#include "engine/core/Log.hpp"
 
 namespace engine {
 
@@ -57,8 +57,8 @@ template <class F>
 void Lifecycle::guarded(Component& c, const char* what, F&& f) {
     try {
         f();
-    } catch (const std::exception& e) {
-        reportFailure(c, what, e.what());
+    } catch (...) {
+        reportFailure(c, what, log::caughtMessage().c_str());
     }
 }
 

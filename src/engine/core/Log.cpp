@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <mutex>
 
 namespace engine {
@@ -90,6 +91,16 @@ const char* levelName(LogLevel level) {
         return "error";
     }
     return "?";
+}
+
+std::string caughtMessage() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "a thrown value that is no std::exception";
+    }
 }
 
 } // namespace log

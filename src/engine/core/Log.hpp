@@ -33,6 +33,10 @@ int debugBreakRequests();
 
 const char* levelName(LogLevel level);
 
+// What the exception being handled says; inside a catch block only. Code may throw values that
+// are no std::exception: those get a note of their own.
+std::string caughtMessage();
+
 } // namespace log
 
 // Collects every entry logged while it lives; tests read what was said.

@@ -14,7 +14,6 @@
 
 namespace engine {
 
-class Assets;
 class Component;
 class GameObject;
 
@@ -37,7 +36,8 @@ public:
     // Looks an object up by its path in the scene or prefab being read. The lookup runs once
     // every object of the file exists; `assign` gets nullptr for a null value.
     virtual void resolveObject(const FieldValue& path, std::function<void(GameObject*)> assign) = 0;
-    virtual Assets& assets() = 0;
+    // A shared asset of that kind and name, or nullptr (logged) when there is none.
+    virtual std::shared_ptr<void> asset(std::type_index kind, std::string_view name) = 0;
 };
 
 // Re-points references into a copied template at the copy's own parts.

@@ -5,11 +5,12 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Reflection.hpp"
-#include "engine/scene/Assets.hpp"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -148,7 +149,7 @@ struct FieldTraits<std::shared_ptr<A>> {
             return;
         }
         const std::string& name = fielddetail::scalar(v, "an asset name");
-        out = ctx.assets().template get<A>(name);
+        out = std::static_pointer_cast<A>(ctx.asset(std::type_index(typeid(A)), name));
         if (!out) {
             fielddetail::fail(v, "an existing asset, not '" + name + "'");
         }

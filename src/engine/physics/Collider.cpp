@@ -1,9 +1,9 @@
 #include "engine/physics/Collider.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/TypeBuilder.hpp"
+#include "engine/core/World.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/physics/Rigidbody.hpp"
 
@@ -54,7 +54,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::awake() {
-    system_ = &Engine::current().ensureSystem<PhysicsSystem>();
+    system_ = &World::current().ensureSystem<PhysicsSystem>();
 }
 
 void Collider::onEnable() {

@@ -1,6 +1,6 @@
 #include "engine/physics/Joint.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/World.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/physics/Rigidbody.hpp"
 
@@ -22,7 +22,7 @@ void Joint::reflect(TypeBuilder<Joint>& t) {
 }
 
 void Joint::awake() {
-    system_ = &Engine::current().ensureSystem<PhysicsSystem>();
+    system_ = &World::current().ensureSystem<PhysicsSystem>();
 }
 
 void Joint::onEnable() {

@@ -1,7 +1,7 @@
 #include "engine/physics/Physics.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/TypeBuilder.hpp"
+#include "engine/core/World.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Joint.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
@@ -12,7 +12,7 @@ namespace engine {
 std::optional<RaycastHit> physics::raycast(const Ray& ray, float maxDistance,
                                            QueryTriggers triggers) {
     // Without a physics system no collider has ever woken: there is nothing to hit.
-    PhysicsSystem* system = Engine::current().system<PhysicsSystem>();
+    PhysicsSystem* system = World::current().system<PhysicsSystem>();
     return system ? system->raycast(ray, maxDistance, triggers) : std::nullopt;
 }
 

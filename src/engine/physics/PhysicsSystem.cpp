@@ -1,18 +1,16 @@
 #include "engine/physics/PhysicsSystem.hpp"
 
 #include "engine/core/Behaviour.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Lifecycle.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/core/World.hpp"
 #include "engine/physics/BulletMath.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Joint.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody.hpp"
-#include "engine/scene/Scene.hpp"
-#include "engine/scene/SceneManager.hpp"
 
 #include <algorithm>
 #include <btBulletDynamicsCommon.h>
@@ -201,7 +199,7 @@ PhysicsWorld& PhysicsSystem::worldOf(const Scene& scene) {
 
 void PhysicsSystem::onSceneUnloading() {
     // Its objects are destroyed next and leave the world; it goes once it is empty.
-    const Scene& leaving = Engine::current().scenes().activeScene();
+    const Scene& leaving = World::current().activeScene();
     for (auto& w : worlds_) {
         if (w->scene_ == &leaving) {
             w->scene_ = nullptr;

@@ -1,7 +1,7 @@
 #include "engine/physics/Rigidbody.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/TypeBuilder.hpp"
+#include "engine/core/World.hpp"
 #include "engine/physics/BulletMath.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
@@ -40,7 +40,7 @@ void Rigidbody::reflect(TypeBuilder<Rigidbody>& t) {
 }
 
 void Rigidbody::awake() {
-    system_ = &Engine::current().ensureSystem<PhysicsSystem>();
+    system_ = &World::current().ensureSystem<PhysicsSystem>();
 }
 
 void Rigidbody::onEnable() {

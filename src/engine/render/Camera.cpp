@@ -1,7 +1,7 @@
 #include "engine/render/Camera.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/core/World.hpp"
 #include "engine/render/RenderFields.hpp"
 
 #include <algorithm>
@@ -25,7 +25,7 @@ void Camera::reflect(TypeBuilder<Camera>& t) {
 
 Camera* Camera::main() {
     Camera* best = nullptr;
-    for (Camera* c : Engine::current().findObjectsOfType<Camera>()) {
+    for (Camera* c : World::current().findObjectsOfType<Camera>()) {
         if (c->isMain && (!best || c->depth > best->depth)) {
             best = c;
         }
@@ -34,14 +34,14 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::activeCameras() {
-    std::vector<Camera*> cameras = Engine::current().findObjectsOfType<Camera>();
+    std::vector<Camera*> cameras = World::current().findObjectsOfType<Camera>();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
 
 Camera::Viewport Camera::viewport() const {
-    const Input& input = Engine::current().input();
+    const Input& input = World::current().input();
     auto screenWidth = static_cast<float>(input.screenWidth());
     auto screenHeight = static_cast<float>(input.screenHeight());
     Viewport v{rect.x * screenWidth, rect.y * screenHeight, rect.width * screenWidth,

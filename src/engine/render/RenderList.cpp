@@ -1,7 +1,7 @@
 #include "engine/render/RenderList.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/core/World.hpp"
 #include "engine/render/MeshRenderer.hpp"
 
 #include <algorithm>
@@ -32,7 +32,7 @@ RenderList buildRenderList() {
 
     using Key = std::tuple<const Mesh*, const Material*, bool>;
     std::map<Key, std::size_t> batchOf;
-    for (MeshRenderer* renderer : Engine::current().findObjectsOfType<MeshRenderer>()) {
+    for (MeshRenderer* renderer : World::current().findObjectsOfType<MeshRenderer>()) {
         MeshRenderer& r = *renderer;
         const std::shared_ptr<Material>& material = r.drawnMaterial();
         if (!r.mesh || !material) {
@@ -49,7 +49,7 @@ RenderList buildRenderList() {
         return b.material->shading != Shading::Transparent;
     });
 
-    for (Light* l : Engine::current().findObjectsOfType<Light>()) {
+    for (Light* l : World::current().findObjectsOfType<Light>()) {
         list.lights.push_back({l->type, l->transform().position(), l->transform().forward(),
                                l->color, l->intensity, l->range});
     }

@@ -1,6 +1,6 @@
 #include "engine/render/RenderSettings.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/World.hpp"
 #include "engine/render/RenderFields.hpp"
 
 namespace engine {
@@ -16,7 +16,7 @@ public:
 } // namespace
 
 RenderSettings& RenderSettings::current() {
-    return Engine::current().ensureSystem<RenderSettingsHolder>().settings;
+    return World::current().ensureSystem<RenderSettingsHolder>().settings;
 }
 
 void SceneLighting::reflect(TypeBuilder<SceneLighting>& t) {

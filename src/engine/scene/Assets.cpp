@@ -2,8 +2,8 @@
 
 #include "engine/core/FieldValue.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/core/TextFile.hpp"
-#include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneFile.hpp"
 #include "engine/scene/YamlValues.hpp"
 
@@ -34,7 +34,7 @@ void Assets::parseFile(
     }
 }
 
-std::shared_ptr<void> Assets::getErased(std::type_index type, std::string_view name) {
+std::shared_ptr<void> Assets::get(std::type_index type, std::string_view name) {
     auto key = std::make_pair(type, std::string(name));
     if (auto it = cache_.find(key); it != cache_.end()) {
         return it->second;

@@ -66,8 +66,9 @@ public:
     // The asset of that kind and name, or nullptr (logged) when there is none.
     template <class A>
     std::shared_ptr<A> get(std::string_view name) {
-        return std::static_pointer_cast<A>(getErased(std::type_index(typeid(A)), name));
+        return std::static_pointer_cast<A>(get(std::type_index(typeid(A)), name));
     }
+    std::shared_ptr<void> get(std::type_index kind, std::string_view name);
     template <class A>
     void add(std::string name, std::shared_ptr<A> asset) {
         cache_[{std::type_index(typeid(A)), std::move(name)}] = std::move(asset);
@@ -77,7 +78,6 @@ private:
     static void
     parseFile(const std::filesystem::path& file,
               const std::function<void(std::string_view text, const std::string& file)>& parse);
-    std::shared_ptr<void> getErased(std::type_index type, std::string_view name);
 
     std::filesystem::path root_;
     std::map<std::type_index, std::function<std::shared_ptr<void>(Assets&, const std::string&)>>

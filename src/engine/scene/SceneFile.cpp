@@ -1,11 +1,11 @@
 #include "engine/scene/SceneFile.hpp"
 
 #include "engine/core/Lifecycle.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/core/Tags.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/TypeBuilder.hpp"
 #include "engine/scene/Assets.hpp"
-#include "engine/scene/Scene.hpp"
 #include "engine/scene/YamlValues.hpp"
 
 #include <algorithm>
@@ -327,7 +327,9 @@ public:
         }
         references_.push_back({text(path, "an object path"), path.where, std::move(assign)});
     }
-    Assets& assets() override { return assets_; }
+    std::shared_ptr<void> asset(std::type_index kind, std::string_view name) override {
+        return assets_.get(kind, name);
+    }
 
     GameObject& build(const ObjectSpec& entry, std::size_t copy, GameObject* parent) {
         std::optional<std::string> name = entry.name;

@@ -1,8 +1,8 @@
 #include "engine/scene/SceneManager.hpp"
 
-#include "engine/core/Engine.hpp"
-#include "engine/core/Lifecycle.hpp"
+#include "engine/core/FieldValue.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/World.hpp"
 #include "engine/scene/SceneFile.hpp"
 
 #include <algorithm>
@@ -23,9 +23,7 @@ struct SceneManager::Async {
     bool ready = false;
 };
 
-SceneManager::SceneManager(Engine& engine)
-    : engine_(engine), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
-      active_(std::make_unique<Scene>("", -1)) {}
+SceneManager::SceneManager(World& world, Assets& assets) : world_(world), assets_(assets) {}
 
 SceneManager::~SceneManager() = default;
 
@@ -139,14 +137,14 @@ bool SceneManager::loadSceneNow(int buildIndex) {
     const BuildEntry& entry = buildList_[buildIndex];
     auto scene = std::make_unique<Scene>(entry.name, buildIndex);
     try {
-        scenefile::Builder builder(document(entry.file), *scene, engine_.assets());
+        scenefile::Builder builder(document(entry.file), *scene, assets_);
         builder.buildNext(builder.rootCount());
         builder.finish();
     } catch (const SceneError& e) {
         log::error("Scene '" + entry.name + "' couldn't be loaded: " + e.what());
         return false;
     }
-    replaceActive(std::move(scene));
+    retired_.push_back(world_.replaceActiveScene(std::move(scene)));
     return true;
 }
 
@@ -165,45 +163,26 @@ std::shared_ptr<const SceneDocument> SceneManager::document(const std::filesyste
     return read;
 }
 
+Scene& SceneManager::activeScene() {
+    return world_.activeScene();
+}
+
+const std::string& SceneManager::activeSceneName() const {
+    return world_.activeScene().name();
+}
+
+Scene& SceneManager::persistentScene() {
+    return world_.persistentScene();
+}
+
 std::vector<Scene*> SceneManager::loadedScenes() const {
-    return {persistent_.get(), active_.get()};
-}
-
-void SceneManager::dontDestroyOnLoad(GameObject& object) {
-    GameObject& root = object.root();
-    if (root.scene() == persistent_.get() || !root.scene()) {
-        return;
-    }
-    if (auto owned = root.scene()->releaseRoot(root)) {
-        persistent_->adoptRoot(std::move(owned));
-    }
-}
-
-// The old scene's objects are disabled and destroyed (their calls and routines die with them),
-// then the new scene's objects wake. Persistent objects are untouched.
-void SceneManager::replaceActive(std::unique_ptr<Scene> scene) {
-    for (EngineSystem* s : std::vector(engine_.systems_)) {
-        s->onSceneUnloading();
-    }
-    for (GameObject* root : active_->roots()) {
-        Lifecycle::destroyNow(*root);
-    }
-    retired_.push_back(std::move(active_));
-    active_ = std::move(scene);
-    for (GameObject* root : active_->roots()) {
-        if (root->alive() && !root->live()) {
-            Lifecycle::bringToLife(*root);
-        }
-    }
-    for (EngineSystem* s : std::vector(engine_.systems_)) {
-        s->onSceneLoaded();
-    }
+    return world_.loadedScenes();
 }
 
 void SceneManager::stepAsync() {
     Async& a = *async_;
     if (a.ready) {
-        replaceActive(std::move(a.staging));
+        retired_.push_back(world_.replaceActiveScene(std::move(a.staging)));
         a.operation->progress_ = 1;
         a.operation->done_ = true;
         async_.reset();
@@ -213,8 +192,8 @@ void SceneManager::stepAsync() {
     try {
         if (!a.builder) {
             a.staging = std::make_unique<Scene>(entry.name, a.index);
-            a.builder = std::make_unique<scenefile::Builder>(document(entry.file), *a.staging,
-                                                             engine_.assets());
+            a.builder =
+                std::make_unique<scenefile::Builder>(document(entry.file), *a.staging, assets_);
         } else {
             a.builder->buildNext(asyncRootsPerFrame);
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Scene.hpp"
+#include "engine/core/Scene.hpp"
 
 #include <filesystem>
 #include <map>
@@ -12,7 +12,8 @@
 
 namespace engine {
 
-class Engine;
+class Assets;
+class World;
 struct SceneDocument;
 
 // An asynchronous scene load: progress runs 0 to 0.9 while the scene is built, and done is set
@@ -33,11 +34,11 @@ struct BuildEntry {
     std::filesystem::path file;
 };
 
-// The build list and the loaded scenes. Loads take effect at the end of the frame: code after
+// The build list and the scene loads. Loads take effect at the end of the frame: code after
 // the request still runs. A load of an unknown scene logs an error and changes nothing.
 class SceneManager {
 public:
-    explicit SceneManager(Engine& engine);
+    SceneManager(World& world, Assets& assets);
     ~SceneManager();
 
     // assets/scenes/build.yaml: `scenes:` a list of scene files, index = position.
@@ -54,15 +55,11 @@ public:
     bool loadSceneNow(std::string_view name);
     bool loadSceneNow(int buildIndex);
 
-    Scene& activeScene() { return *active_; }
-    const std::string& activeSceneName() const { return active_->name(); }
-    // Where persistent objects live: it survives every load.
-    Scene& persistentScene() { return *persistent_; }
-    // Persistent scene first, then the active one.
+    // The world's scenes (World.hpp).
+    Scene& activeScene();
+    const std::string& activeSceneName() const;
+    Scene& persistentScene();
     std::vector<Scene*> loadedScenes() const;
-
-    // Marks an object's root persistent.
-    void dontDestroyOnLoad(GameObject& object);
 
     // End of frame: carries out a requested load, or the next step of an asynchronous one.
     void endOfFrame();
@@ -73,13 +70,11 @@ private:
     std::optional<int> resolve(std::string_view name) const;
     std::shared_ptr<const SceneDocument> document(const std::filesystem::path& file);
     void request(int buildIndex);
-    void replaceActive(std::unique_ptr<Scene> scene);
     void stepAsync();
 
-    Engine& engine_;
+    World& world_;
+    Assets& assets_;
     std::vector<BuildEntry> buildList_;
-    std::unique_ptr<Scene> persistent_;
-    std::unique_ptr<Scene> active_;
     std::optional<int> requested_;
     std::unique_ptr<Async> async_;
     // Scenes replaced this frame: their dead objects may still be referenced until it ends.

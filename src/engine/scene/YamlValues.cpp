@@ -1,6 +1,7 @@
 #include "engine/scene/YamlValues.hpp"
 
 #include "engine/core/TextFile.hpp"
+#include "engine/scene/Assets.hpp"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -189,11 +190,11 @@ void PlainValues::resolveObject(const FieldValue& v, std::function<void(GameObje
     throw SceneError(v.where, "expected a value, not an object path");
 }
 
-Assets& PlainValues::assets() {
+std::shared_ptr<void> PlainValues::asset(std::type_index kind, std::string_view name) {
     if (!assets_) {
         throw std::logic_error("these values name no assets");
     }
-    return *assets_;
+    return assets_->get(kind, name);
 }
 
 } // namespace engine::yaml

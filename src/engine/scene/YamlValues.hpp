@@ -12,6 +12,10 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class Assets;
+}
+
 // YAML files (scenes, prefabs, asset recipes) read into FieldValue trees, and the checks their
 // readers share. Every fault is a SceneError at "file:line" saying what was expected.
 namespace engine::yaml {
@@ -49,7 +53,7 @@ public:
     // Without assets, naming one is a logic error: the caller's format has no asset fields.
     explicit PlainValues(Assets* assets = nullptr) : assets_(assets) {}
     void resolveObject(const FieldValue& v, std::function<void(GameObject*)>) override;
-    Assets& assets() override;
+    std::shared_ptr<void> asset(std::type_index kind, std::string_view name) override;
 
 private:
     Assets* assets_;

@@ -1,6 +1,6 @@
 #include "engine/ui/Canvas.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/World.hpp"
 #include "engine/ui/EventSystem.hpp"
 
 #include <cmath>
@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 Vec2 Canvas::screenSize() const {
-    const Input& input = Engine::current().input();
+    const Input& input = World::current().input();
     if (input.screenWidth() <= 0 || input.screenHeight() <= 0) {
         return referenceResolution;
     }
@@ -54,7 +54,7 @@ Canvas* canvasOf(const GameObject& object) {
 }
 
 void Canvas::awake() {
-    Engine::current().ensureSystem<EventSystem>().addCanvas(*this);
+    World::current().ensureSystem<EventSystem>().addCanvas(*this);
 }
 
 } // namespace engine::ui

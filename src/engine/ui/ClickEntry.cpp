@@ -4,7 +4,6 @@
 #include "engine/core/Log.hpp"
 
 #include <algorithm>
-#include <exception>
 
 namespace engine {
 namespace ui {
@@ -44,8 +43,8 @@ template <class Run>
 void guardedRun(Run&& run) {
     try {
         run();
-    } catch (const std::exception& e) {
-        log::error(std::string("A control's entry failed: ") + e.what());
+    } catch (...) {
+        log::error("A control's entry failed: " + log::caughtMessage());
     }
 }
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Controls.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/World.hpp"
 #include "engine/ui/EventSystem.hpp"
 
 #include <algorithm>
@@ -189,17 +189,17 @@ void Dropdown::showCaption() {
 }
 
 bool Dropdown::expanded() const {
-    const EventSystem* events = Engine::current().system<EventSystem>();
+    const EventSystem* events = World::current().system<EventSystem>();
     return events && events->expandedDropdown() == this;
 }
 
 void Dropdown::show() {
-    Engine::current().ensureSystem<EventSystem>().expand(*this);
+    World::current().ensureSystem<EventSystem>().expand(*this);
 }
 
 void Dropdown::hide() {
     if (expanded()) {
-        Engine::current().system<EventSystem>()->collapse();
+        World::current().system<EventSystem>()->collapse();
     }
 }
 
@@ -209,7 +209,7 @@ void Dropdown::awake() {
 
 void Dropdown::onDisable() {
     Selectable::onDisable();
-    if (Engine::exists()) {
+    if (World::exists()) {
         hide();
     }
 }

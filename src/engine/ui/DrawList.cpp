@@ -1,7 +1,7 @@
 #include "engine/ui/DrawList.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/World.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Controls.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -118,7 +118,7 @@ void addOptionList(std::vector<DrawItem>& out, const EventSystem& events, const 
 
 std::vector<DrawItem> drawList() {
     std::vector<DrawItem> out;
-    const EventSystem* events = Engine::current().system<EventSystem>();
+    const EventSystem* events = World::current().system<EventSystem>();
     if (!events) {
         return out;
     }

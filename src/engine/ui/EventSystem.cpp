@@ -1,7 +1,7 @@
 #include "engine/ui/EventSystem.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Lifecycle.hpp"
+#include "engine/core/World.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 
@@ -45,7 +45,7 @@ void deliver(Component& receiver, Delivery what, const char* name, const Pointer
 } // namespace
 
 void EventSystem::onInput() {
-    Input& input = Engine::current().input();
+    Input& input = World::current().input();
 
     PointerId mouse{PointerSource::Mouse, 0};
     Vec2 at = input.mousePosition();

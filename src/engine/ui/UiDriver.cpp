@@ -1,16 +1,17 @@
 #include "engine/ui/UiDriver.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/World.hpp"
 #include "engine/ui/EventSystem.hpp"
 
+#include <fmt/format.h>
 #include <string>
 
 namespace engine::ui::driver {
 namespace {
 
 EventSystem& events() {
-    return Engine::current().ensureSystem<EventSystem>();
+    return World::current().ensureSystem<EventSystem>();
 }
 
 std::optional<Vec2> refuse(std::string_view path, const std::string& why) {
@@ -22,7 +23,7 @@ std::optional<Vec2> refuse(std::string_view path, const std::string& why) {
 
 std::optional<Vec2> pointOn(std::string_view path) {
     EventSystem& system = events();
-    GameObject* target = Engine::current().find(path);
+    GameObject* target = World::current().find(path);
     if (!target) {
         return refuse(path, "no active object has that path");
     }
@@ -48,7 +49,8 @@ std::optional<Vec2> pointOn(std::string_view path) {
     }
     GameObject* hit = system.raycast(point);
     if (!hit || EventSystem::receiverOf(*hit) != wanted) {
-        return refuse(path, hit ? "'" + hit->path() + "' is over it" : "it is clipped away");
+        return refuse(path,
+                      hit ? fmt::format("'{}' is over it", hit->path()) : "it is clipped away");
     }
     return point;
 }
@@ -90,7 +92,7 @@ void release(PointerId pointer) {
 }
 
 bool chooseOption(std::string_view dropdownPath, int index) {
-    GameObject* object = Engine::current().find(dropdownPath);
+    GameObject* object = World::current().find(dropdownPath);
     Dropdown* dropdown = object ? object->getComponent<Dropdown>() : nullptr;
     if (!dropdown) {
         refuse(dropdownPath, "it is no active dropdown");

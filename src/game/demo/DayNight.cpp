@@ -1,9 +1,9 @@
 #include "game/demo/DayNight.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/RenderSettings.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "game/demo/HouseSelection.hpp"
 
 #include <algorithm>

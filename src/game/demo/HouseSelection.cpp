@@ -1,11 +1,11 @@
 #include "game/demo/HouseSelection.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/runtime/Engine.hpp"
 
 namespace game::demo {
 

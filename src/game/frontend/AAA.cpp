@@ -1,6 +1,6 @@
 #include "game/frontend/AAA.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "game/level/shared/Scenes.hpp"
 

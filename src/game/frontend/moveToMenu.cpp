@@ -1,7 +1,7 @@
 #include "game/frontend/moveToMenu.hpp"
 
 #include "engine/audio/AudioListener.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "game/level/shared/ButtonClick.hpp"
 #include "game/level/shared/Keys.hpp"
 #include "packages/platform/Platform.hpp"

@@ -1,8 +1,8 @@
 #include "game/services/ZervaSdk.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Format.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "game/services/promo/MoreGames.hpp"
 #include "game/services/promo/QuitDialog.hpp"
 #include "packages/platform/JavaBridge.hpp"

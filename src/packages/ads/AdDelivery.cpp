@@ -1,7 +1,7 @@
 #include "packages/ads/AdDelivery.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "packages/ads/AdNetwork.hpp"
 #include "packages/ads/ShownAd.hpp"
 #include "packages/ads/VideoAds.hpp"

@@ -1,7 +1,7 @@
 #include "packages/ads/AdNetwork.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Statics.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "packages/ads/AdDelivery.hpp"
 #include "packages/platform/Platform.hpp"
 

@@ -1,6 +1,6 @@
 #include "packages/ads/AdScript.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "packages/ads/AdNetwork.hpp"
 #include "packages/ads/VideoAds.hpp"
 

@@ -1,10 +1,10 @@
 #include "packages/localization/Localization.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Format.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Statics.hpp"
 #include "engine/core/TextFile.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/storage/SettingsStore.hpp"
 #include "packages/localization/LocalizedTexts.hpp"
 

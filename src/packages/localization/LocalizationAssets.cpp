@@ -1,8 +1,8 @@
 #include "packages/localization/LocalizationAssets.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/FieldValue.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/scene/Assets.hpp"
 #include "engine/scene/YamlValues.hpp"
 #include "packages/localization/Localization.hpp"

@@ -1,7 +1,7 @@
 #include "packages/localization/LocalizedTexts.hpp"
 
-#include "engine/core/Engine.hpp"
-#include "engine/scene/Scene.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"

@@ -1,7 +1,7 @@
 #include "packages/platform/Toasts.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Statics.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "packages/platform/Inbox.hpp"
 
 #include <deque>

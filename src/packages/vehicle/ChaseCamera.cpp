@@ -1,8 +1,8 @@
 #include "packages/vehicle/ChaseCamera.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "packages/vehicle/VehicleSettings.hpp"
 
 #include <algorithm>

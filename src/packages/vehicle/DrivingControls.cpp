@@ -1,6 +1,6 @@
 #include "packages/vehicle/DrivingControls.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "packages/vehicle/VehicleSettings.hpp"
 

@@ -1,8 +1,8 @@
 #include "packages/waypoints/WaypointMover.hpp"
 
 #include "engine/anim/Animator.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/runtime/Engine.hpp"
 
 #include <cmath>
 

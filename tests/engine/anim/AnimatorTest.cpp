@@ -1,7 +1,7 @@
 #include "AnimTestSupport.hpp"
 #include "engine/anim/AnimationSystem.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/scene/Scene.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/scene/SceneFile.hpp"
 
 #include <gtest/gtest.h>

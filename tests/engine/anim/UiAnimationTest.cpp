@@ -1,6 +1,6 @@
-#include "engine/Modules.hpp"
 #include "engine/anim/Animation.hpp"
 #include "engine/anim/AnimationClip.hpp"
+#include "engine/runtime/Modules.hpp"
 #include "engine/scene/Assets.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "support/EngineFixture.hpp"

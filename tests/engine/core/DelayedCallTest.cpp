@@ -38,6 +38,29 @@ TEST_F(DelayedCalls, RunInTheFirstFrameAtOrAfterTheirDueTime) {
     }
 }
 
+TEST_F(DelayedCalls, DueInOneFrameRunByDueTimeThenSchedulingOrderAndOncePerFrame) {
+    auto& p = probe(make("p"), "p");
+    auto& q = probe(make("q"), "q");
+    q.invoke("Pong", 0.2f);
+    p.invoke("Ping", 0.1f);
+    q.invoke("Ping", 0.1f);
+    // Due six times over in a long frame; it runs once a frame all the same.
+    p.invokeRepeating("Pong", 0.05f, 0.01f);
+    auto calls = [&] {
+        std::vector<std::string> seen;
+        for (const std::string& e : take()) {
+            if (e.ends_with(".Ping") || e.ends_with(".Pong")) {
+                seen.push_back(e);
+            }
+        }
+        return seen;
+    };
+    step(1, 0.3f);
+    EXPECT_THAT(calls(), ElementsAre("p.Pong", "p.Ping", "q.Ping", "q.Pong"));
+    step(1, 0.3f);
+    EXPECT_THAT(calls(), ElementsAre("p.Pong"));
+}
+
 TEST_F(DelayedCalls, RunOnHiddenObjectsAndDisabledBehaviours) {
     auto& o = make("o");
     auto& p = probe(o, "p");

@@ -122,20 +122,52 @@ TEST_F(Lifecycle, DestroyImmediateIsDeadAtOnceForHandlesAndCallbacks) {
     EXPECT_THAT(take(), ElementsAre("c.onDisable", "c.onDestroy"));
 }
 
+// Fails in its update, in a method called later by name and in a routine: with a standard
+// exception, or with a bare value as careless code may throw.
 class Thrower : public engine::Behaviour {
+public:
+    bool bare = false;
+
+    static void reflect(engine::TypeBuilder<Thrower>& t) { t.method("Fail", &Thrower::Fail); }
+    void Fail() { fail(); }
+    engine::Routine failNextFrame() {
+        co_await engine::nextFrame();
+        fail();
+    }
+
 protected:
-    void update() override { throw std::runtime_error("boom"); }
+    void update() override { fail(); }
+
+private:
+    void fail() const {
+        if (bare) {
+            throw 42;
+        }
+        throw std::runtime_error("boom");
+    }
 };
 
 TEST_F(Lifecycle, AFailingCallbackIsLoggedAndTheFrameGoesOn) {
     engine::registerType<Thrower, engine::Behaviour>("Thrower");
-    auto& o = make("bad");
-    o.addComponent<Thrower>();
-    probe(make("good"), "good");
-    engine::LogCapture log;
-    take();
-    step();
-    EXPECT_TRUE(
-        log.containsSubstring(engine::LogLevel::Error, "Thrower.update on bad failed: boom"));
-    EXPECT_THAT(take(), ::testing::Contains("good.update"));
+    for (bool bare : {false, true}) {
+        auto& bad = make("bad");
+        auto& thrower = bad.addComponent<Thrower>();
+        thrower.bare = bare;
+        thrower.invoke("Fail", 0);
+        thrower.startRoutine(thrower.failNextFrame());
+        auto& good = make("good");
+        probe(good, "good");
+        engine::LogCapture log;
+        take();
+        step();
+        std::string why = bare ? "a thrown value that is no std::exception" : "boom";
+        for (std::string what : {"update", "Fail", "routine"}) {
+            EXPECT_TRUE(log.containsSubstring(engine::LogLevel::Error,
+                                              "Thrower." + what + " on bad failed: " + why))
+                << what << (bare ? " (bare value)" : "");
+        }
+        EXPECT_THAT(take(), ::testing::Contains("good.lateUpdate"));
+        engine.destroyImmediate(bad);
+        engine.destroyImmediate(good);
+    }
 }

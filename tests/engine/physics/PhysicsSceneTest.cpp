@@ -1,7 +1,7 @@
 #include "PhysicsFixture.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
-#include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneFile.hpp"
 
 #include <filesystem>

@@ -1,10 +1,10 @@
 #include "engine/render/RenderList.hpp"
 
 #include "RenderFixture.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/scene/Assets.hpp"
-#include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneFile.hpp"
 
 #include <glm/gtc/quaternion.hpp>

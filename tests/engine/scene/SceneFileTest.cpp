@@ -1,12 +1,12 @@
 #include "engine/scene/SceneFile.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/core/Tags.hpp"
 #include "engine/core/TextFile.hpp"
 #include "engine/core/TypeBuilder.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/scene/Assets.hpp"
-#include "engine/scene/Scene.hpp"
 
 #include <filesystem>
 #include <gmock/gmock.h>

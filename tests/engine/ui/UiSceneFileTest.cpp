@@ -1,5 +1,5 @@
 #include "UiFixture.hpp"
-#include "engine/scene/Scene.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/scene/SceneFile.hpp"
 
 namespace uitest {

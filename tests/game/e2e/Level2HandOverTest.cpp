@@ -1,5 +1,5 @@
-#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "game/e2e/LevelFixture.hpp"
 
 using packages::vehicle::Vehicle;

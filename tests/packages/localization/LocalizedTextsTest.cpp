@@ -1,7 +1,7 @@
 #include "packages/localization/LocalizedTexts.hpp"
 
-#include "engine/Modules.hpp"
-#include "engine/scene/Scene.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/runtime/Modules.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"

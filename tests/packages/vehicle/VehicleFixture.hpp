@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/Modules.hpp"
 #include "engine/core/Tags.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/runtime/Modules.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Controls.hpp"
 #include "engine/ui/Graphic.hpp"

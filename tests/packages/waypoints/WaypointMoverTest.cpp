@@ -1,9 +1,9 @@
 #include "packages/waypoints/WaypointMover.hpp"
 
-#include "engine/Modules.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/core/Call.hpp"
+#include "engine/runtime/Modules.hpp"
 #include "engine/scene/SceneFile.hpp"
 #include "packages/waypoints/WaypointPath.hpp"
 #include "packages/waypoints/WaypointTypes.hpp"

@@ -1,10 +1,10 @@
 #include "game/level/fieldwork/LandChecker.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Format.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "game/level/fieldwork/instCFields.hpp"
 #include "game/level/fieldwork/seedEffect.hpp"

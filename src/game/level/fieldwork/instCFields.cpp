@@ -1,7 +1,7 @@
 #include "game/level/fieldwork/instCFields.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "game/level/shared/SceneObjects.hpp"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include "game/level/hud/GamePlayUI.hpp"
 
 #include "engine/audio/AudioListener.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/Format.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "game/level/levelend/LevelsTimer.hpp"
 #include "game/level/rigs/backBodyDetach.hpp"

@@ -1,8 +1,8 @@
 #include "game/level/implements/AttachChecker.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "game/level/shared/ButtonClick.hpp"
 #include "game/level/shared/SceneObjects.hpp"
 #include "game/level/shared/Tags.hpp"

@@ -1,9 +1,9 @@
 #include "game/level/intro/camFly.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/runtime/Engine.hpp"
 
 namespace game {
 

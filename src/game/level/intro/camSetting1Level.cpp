@@ -1,7 +1,7 @@
 #include "game/level/intro/camSetting1Level.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "game/level/crops/CropManager.hpp"
 #include "game/level/intro/CameraFollow.hpp"

@@ -1,9 +1,9 @@
 #include "game/level/levelend/LevelComplete.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "game/level/fieldwork/LandChecker.hpp"
 #include "game/level/hud/GamePlayUI.hpp"

@@ -1,6 +1,6 @@
 #include "game/level/levelend/secondText.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "game/level/shared/Keys.hpp"
 #include "game/level/shared/SceneObjects.hpp"
 

@@ -1,7 +1,7 @@
 #include "game/level/rigs/GameController.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "engine/scene/Scene.hpp"
+#include "engine/core/Scene.hpp"
 #include "game/level/shared/SceneObjects.hpp"
 #include "packages/vehicle/Dashboard.hpp"
 #include "packages/vehicle/Vehicle.hpp"

@@ -1,7 +1,7 @@
 #include "game/level/rigs/RigTypes.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/TypeBuilder.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "game/level/rigs/GameController.hpp"
 #include "game/level/rigs/backBodyDetach.hpp"

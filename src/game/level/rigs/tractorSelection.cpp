@@ -1,7 +1,7 @@
 #include "game/level/rigs/tractorSelection.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "game/level/shared/Keys.hpp"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "game/level/shared/ButtonClick.hpp"
 
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "game/level/shared/SceneObjects.hpp"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/level/shared/Sound.hpp"
 
 #include "engine/audio/AudioListener.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "game/level/shared/Keys.hpp"
 
 namespace game::sound {

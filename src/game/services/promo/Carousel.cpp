@@ -1,7 +1,7 @@
 #include "game/services/promo/Carousel.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "game/services/ZervaSdk.hpp"
 #include "game/services/promo/MoreGames.hpp"
 #include "packages/platform/Platform.hpp"

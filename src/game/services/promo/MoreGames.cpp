@@ -1,7 +1,7 @@
 #include "game/services/promo/MoreGames.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "game/level/shared/Keys.hpp"
 #include "game/services/ZervaSdk.hpp"
 #include "packages/platform/JavaBridge.hpp"

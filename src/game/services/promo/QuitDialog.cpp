@@ -1,6 +1,6 @@
 #include "game/services/promo/QuitDialog.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "game/services/ZervaSdk.hpp"
 #include "packages/platform/Platform.hpp"
 

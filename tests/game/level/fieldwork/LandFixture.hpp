@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Engine.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "game/level/fieldwork/LandChecker.hpp"

@@ -2,7 +2,7 @@
 
 #include "LevelEndFixture.hpp"
 #include "engine/core/Call.hpp"
-#include "engine/input/Input.hpp"
+#include "engine/core/Input.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "game/level/hud/GamePlayUI.hpp"
 #include "game/level/levelend/homeButton.hpp"

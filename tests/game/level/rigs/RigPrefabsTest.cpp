@@ -1,5 +1,5 @@
 #include "RigFixture.hpp"
-#include "engine/input/Input.hpp"
+#include "engine/core/Input.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Joint.hpp"
 #include "game/level/fieldwork/instCFields.hpp"

@@ -1,4 +1,4 @@
-#include "engine/Modules.hpp"
+#include "engine/runtime/Modules.hpp"
 
 #include "engine/anim/AnimTypes.hpp"
 #include "engine/audio/AudioAssets.hpp"

@@ -1,4 +1,4 @@
-#include "engine/scene/Scene.hpp"
+#include "engine/core/Scene.hpp"
 
 #include <algorithm>
 

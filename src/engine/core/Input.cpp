@@ -1,4 +1,4 @@
-#include "engine/input/Input.hpp"
+#include "engine/core/Input.hpp"
 
 #include <algorithm>
 #include <cmath>

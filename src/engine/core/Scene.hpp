@@ -42,7 +42,7 @@ public:
 private:
     friend class GameObject;
     friend class Lifecycle;
-    friend class SceneManager;
+    friend class World;
 
     std::unique_ptr<GameObject> releaseRoot(GameObject& root);
     void adoptRoot(std::unique_ptr<GameObject> root, std::size_t position = SIZE_MAX);
