@@ -12,6 +12,7 @@
 #include "game/level/shared/ButtonClick.hpp"
 #include "game/level/shared/Keys.hpp"
 #include "game/level/shared/SharedTypes.hpp"
+#include "game/level/stations/StationTypes.hpp"
 #include "game/services/ServiceTypes.hpp"
 #include "packages/vehicle/VehicleSettings.hpp"
 #include "packages/vehicle/VehicleTypes.hpp"
@@ -38,6 +39,7 @@ void registerGameTypes() {
     registerFieldworkTypes();
     registerCropTypes();
     registerGuideTypes();
+    registerStationTypes();
 }
 
 } // namespace game
