@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.hpp"
 
+#include <memory>
+
 namespace levelbot {
 
 namespace {
@@ -10,6 +12,12 @@ constexpr const char* dialogs = "FuelStationDialogs";
 
 std::string dialog(const std::string& part) {
     return std::string(dialogs) + "/" + part;
+}
+
+// Frames, not game time: play may be held.
+Step frames(int n) {
+    auto left = std::make_shared<int>(n);
+    return [left] { return --*left <= 0 ? Progress::done() : Progress::running(); };
 }
 
 int coins() {
@@ -42,6 +50,7 @@ Script level1(DrivingBot& bot, std::function<void(const std::string&)> picture) 
                       picture("fuel-dialog");
                   }
               }))
+        .then("the picture drawn", frames(2))
         .then("buy", tap(dialog("BuyFuelDlg/BuyBtn")))
         .then("watch when short",
               [] {
