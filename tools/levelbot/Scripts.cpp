@@ -1,5 +1,6 @@
 #include "levelbot/Scripts.hpp"
 
+#include "levelbot/ImplementLevels.hpp"
 #include "levelbot/Level1.hpp"
 #include "levelbot/Level2.hpp"
 
@@ -10,6 +11,9 @@ const std::vector<BotScript>& botScripts() {
         {"level1", "5Level1Fuel", 0, level1},
         {"level1-giveup", "5Level1Fuel", 0, level1GiveUp},
         {"level2", "6Level2Cultivator", 1, level2},
+        {"level4", "8Level4SeedDrill", 3, level4},
+        {"level5", "9Level5waterTank", 4, level5},
+        {"level7", "11Level7Sprayer", 6, level7},
     };
     return scripts;
 }
