@@ -12,6 +12,7 @@
 #include "game/level/rigs/RigTypes.hpp"
 #include "game/level/shared/ButtonClick.hpp"
 #include "game/level/shared/SharedTypes.hpp"
+#include "game/level/stations/StationTypes.hpp"
 #include "game/services/ServiceTypes.hpp"
 #include "game/services/promo/PromoTypes.hpp"
 #include "packages/vehicle/VehicleSettings.hpp"
@@ -39,6 +40,7 @@ void registerGameTypes() {
     registerCropTypes();
     registerGuideTypes();
     registerDemoTypes();
+    registerStationTypes();
 }
 
 } // namespace game

@@ -246,6 +246,66 @@ TEST(WindowTest, LevelBotPlaysTheCultivationLevelAndKeepsItsPictures) {
     EXPECT_GT(count(complete, 490, 280, 790, 340, next), 10000) << "the Next button";
 }
 
+// The level bot plays a level through in the window and keeps the pictures of its telling
+// moment and of the complete panel; each picture is checked for what must show.
+struct LevelPictures {
+    const char* script;
+    const char* moment;
+    // The moment's colour and where on screen it must cover at least `least` pixels.
+    std::function<bool(Pixel)> looks;
+    int x0, y0, x1, y1, least;
+};
+
+void playAndKeepPictures(const LevelPictures& level) {
+    fs::path pictures = screenshotDir() / level.script;
+    fs::remove_all(pictures);
+    fs::create_directories(pictures);
+    GameRun run = runProgram(PLOWDAY_LEVELBOT_PATH, std::string("--script ") + level.script +
+                                                        " --pictures '" + pictures.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("bot: level played through"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+
+    apptest::Image moment = apptest::readPng(pictures / (std::string(level.moment) + ".png"));
+    ASSERT_FALSE(moment.empty()) << level.moment;
+    EXPECT_GT(count(moment, level.x0, level.y0, level.x1, level.y1, level.looks), level.least)
+        << level.moment;
+
+    apptest::Image complete = apptest::readPng(pictures / "complete.png");
+    ASSERT_FALSE(complete.empty());
+    EXPECT_GT(count(complete, 400, 100, 880, 260, ink), 2000) << "title and reward";
+    auto next = [](Pixel p) { return p.g > 140 && p.r < 90 && p.b < 110; };
+    EXPECT_GT(count(complete, 490, 280, 790, 340, next), 10000) << "the Next button";
+}
+
+// The buy-fuel dialog at the pump: its panel, the price and the coins, Buy and Back.
+TEST(WindowTest, LevelBotRefuelsAndKeepsTheFuelDialogAndTheCompletePanel) {
+    playAndKeepPictures({"level1", "fuel-dialog", ink, 300, 200, 980, 360, 1500});
+    apptest::Image dialog = apptest::readPng(screenshotDir() / "level1" / "fuel-dialog.png");
+    ASSERT_FALSE(dialog.empty());
+    auto buy = [](Pixel p) { return p.g > 140 && p.r < 90 && p.b < 110; };
+    EXPECT_GT(count(dialog, 400, 435, 620, 505, buy), 8000) << "the Buy button";
+    auto coins = [](Pixel p) { return p.r > 200 && p.g > 180 && p.b < 120; };
+    EXPECT_GT(count(dialog, 640, 305, 900, 355, coins), 300) << "the player's coins";
+}
+
+TEST(WindowTest, LevelBotSowsAndKeepsTheDrillDust) {
+    auto dust = [](Pixel p) {
+        return p.r > 150 && p.r < 230 && p.g > 130 && p.b > 90 && p.b < 190 && p.r > p.b + 25;
+    };
+    playAndKeepPictures({"level4", "dust", dust, 300, 450, 980, 720, 8000});
+}
+
+TEST(WindowTest, LevelBotFillsTheTankAtTheWaterPoint) {
+    auto water = [](Pixel p) { return p.r > 170 && p.g > 215 && p.b > 235; };
+    playAndKeepPictures({"level5", "tank-filling", water, 560, 80, 720, 460, 4000});
+}
+
+TEST(WindowTest, LevelBotSpraysAndKeepsTheMistOverTheField) {
+    auto mist = [](Pixel p) { return p.r > 200 && p.g > 210 && p.b > 225; };
+    playAndKeepPictures({"level7", "mist", mist, 0, 380, 1280, 720, 8000});
+}
+
 TEST(WindowTest, SizeOptionSetsTheScreenAndTheCanvasFollows) {
     GameRun run = runGame("--assets '" + fixtures.string() +
                               "' --scene 0 --size 640x360 --frames 2 --frame-time 0.02",

@@ -1,6 +1,8 @@
 #include "levelbot/Scripts.hpp"
 
 #include "levelbot/Demo.hpp"
+#include "levelbot/ImplementLevels.hpp"
+#include "levelbot/Level1.hpp"
 #include "levelbot/Level2.hpp"
 #include "levelbot/Promo.hpp"
 
@@ -8,10 +10,15 @@ namespace levelbot {
 
 const std::vector<BotScript>& botScripts() {
     static const std::vector<BotScript> scripts = {
+        {"level1", "5Level1Fuel", 0, level1},
+        {"level1-giveup", "5Level1Fuel", 0, level1GiveUp},
         {"level2", "6Level2Cultivator", 1, level2},
         {"promo", "0Splash", 0, [](DrivingBot&, PictureCall picture) { return promo(picture); }},
         {"demo", "HouseSelectionDemo", 0,
          [](DrivingBot&, PictureCall picture) { return demo(picture); }},
+        {"level4", "8Level4SeedDrill", 3, level4},
+        {"level5", "9Level5waterTank", 4, level5},
+        {"level7", "11Level7Sprayer", 6, level7},
     };
     return scripts;
 }

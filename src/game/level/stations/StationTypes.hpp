@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the fuel and water station behaviours with the reflection registry.
+void registerStationTypes();
+
+} // namespace game
