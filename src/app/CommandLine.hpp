@@ -29,6 +29,9 @@ struct Options {
     // With a window, only the frames saved as pictures are drawn (a bot's run, which wants its
     // pictures, not a show); not a command-line option.
     bool drawOnlyPictures = false;
+    // With a window and --frame-time, each frame waits for its time to come, so game time keeps
+    // pace with the clock (a bot's run a person watches); not a command-line option.
+    bool realSpeed = false;
 };
 
 // Frames when none are asked for: headless runs stop after headlessFrames, screenshots are

@@ -223,12 +223,12 @@ TEST(WindowTest, CultivationLevelShowsTheFarmAndTheFirstDialogAfterTheIntro) {
     EXPECT_GT(count(shot, 920, 540, 1030, 700, gas), 10000) << "the gas pedal";
 }
 
-// The level bot plays the cultivation level through in the window and keeps its pictures: the
-// field half ploughed (furrows behind the tractor, the progress at 50 %) and the complete panel.
+// The level bot plays the cultivation level through in the window and keeps its pictures, in a
+// folder it makes: the field half ploughed (furrows behind the tractor, the progress at 50 %) and
+// the complete panel.
 TEST(WindowTest, LevelBotPlaysTheCultivationLevelAndKeepsItsPictures) {
     fs::path pictures = screenshotDir() / "level2";
     fs::remove_all(pictures);
-    fs::create_directories(pictures);
     GameRun run = runProgram(PLOWDAY_LEVELBOT_PATH, "--pictures '" + pictures.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("bot: level played through"), std::string::npos) << run.out;
@@ -244,6 +244,19 @@ TEST(WindowTest, LevelBotPlaysTheCultivationLevelAndKeepsItsPictures) {
     EXPECT_GT(count(complete, 400, 100, 880, 260, ink), 2000) << "title and reward";
     auto next = [](Pixel p) { return p.g > 140 && p.r < 90 && p.b < 110; };
     EXPECT_GT(count(complete, 490, 280, 790, 340, next), 10000) << "the Next button";
+}
+
+// A picture that cannot be saved ends the run, the engine first, with the bot's thumbs still on
+// the pedals: an error and exit code 1.
+TEST(WindowTest, LevelBotEndsWithAnErrorWhenAPictureCannotBeSaved) {
+    fs::path pictures = screenshotDir() / "level2-unwritable";
+    fs::remove_all(pictures);
+    fs::create_directories(pictures / "field-half.png");
+    GameRun run = runProgram(PLOWDAY_LEVELBOT_PATH, "--pictures '" + pictures.string() + "'");
+    fs::remove_all(pictures);
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_NE(run.err.find("field-half.png: cannot write the PNG file"), std::string::npos)
+        << run.err;
 }
 
 TEST(WindowTest, SizeOptionSetsTheScreenAndTheCanvasFollows) {
