@@ -2,6 +2,7 @@
 // through its screenshots for what must be on screen. The pictures stay in
 // <build>/tests/app-screenshots for a person to look at.
 #include "PngRead.hpp"
+#include "support/TempFolder.hpp"
 
 #include <array>
 #include <cstdio>
@@ -353,6 +354,24 @@ TEST(WindowTest, LevelBotPlaysHeadlessAndEndsWhenItIsDone) {
     EXPECT_NE(said.find("bot: level played through"), std::string::npos) << said;
     EXPECT_NE(said.find("v_Cash 6500"), std::string::npos) << said;
     EXPECT_EQ(said.find("ran 36000 frames"), std::string::npos) << said;
+}
+
+// --language switches the interface language and keeps it for the runs after.
+TEST(WindowTest, LanguageOptionSwitchesTheLanguageAndKeepsIt) {
+    testsupport::TempFolder data("language");
+    auto run = [&](const std::string& args) {
+        std::string command = "env -u DISPLAY '" PLOWDAY_APP_PATH
+                              "' --headless --scene 0 --frames 1 --data-dir '" +
+                              data.path.string() + "' " + args + " > /dev/null 2>&1";
+        return std::system(command.c_str());
+    };
+    fs::path stored = data.path / "language.txt";
+    ASSERT_EQ(run("--language ur"), 0);
+    EXPECT_EQ(testsupport::readBytes(stored), "Urdu (Pakistan)\n");
+    ASSERT_EQ(run("--language 'Hindi (India)'"), 0);
+    EXPECT_EQ(testsupport::readBytes(stored), "Hindi (India)\n");
+    ASSERT_EQ(run(""), 0);
+    EXPECT_EQ(testsupport::readBytes(stored), "Hindi (India)\n");
 }
 
 TEST(WindowTest, HeadlessRunsNeedNoDisplay) {
