@@ -4,9 +4,49 @@
 #include "engine/core/Format.hpp"
 #include "engine/storage/SettingsStore.hpp"
 #include "packages/ads/AdScript.hpp"
+#include "packages/localization/Languages.hpp"
 #include "packages/platform/Platform.hpp"
 
+#include <system_error>
+#include <vector>
+
 namespace app {
+namespace {
+
+// "a, b, c": the values an option takes, for its help and its refusals.
+template <typename Names>
+std::string joined(const Names& names) {
+    std::string list;
+    for (std::string_view name : names) {
+        if (!list.empty()) {
+            list += ", ";
+        }
+        list += name;
+    }
+    return list;
+}
+
+} // namespace
+
+std::optional<std::string_view> languageNamed(std::string_view text) {
+    for (const packages::Language& language : packages::kLanguages) {
+        if (text == language.name || text == language.column) {
+            return language.name;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string assetFolderProblem(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        return folder.string() + " is no folder";
+    }
+    if (!std::filesystem::is_regular_file(folder / "scenes" / "build.yaml", error)) {
+        return folder.string() + " holds no scenes/build.yaml: it is no assets folder of the game";
+    }
+    return {};
+}
 
 std::filesystem::path dataDirectory(const Options& options) {
     return options.dataDir.empty() ? engine::SettingsStore::defaultDataDir()
@@ -49,7 +89,9 @@ void addOptions(CLI::App& cli, Options& options) {
                    "seconds per frame, for runs that repeat exactly (headless: 1/60; otherwise "
                    "real time)");
     cli.add_option("--data-dir", options.dataDir, "folder of the stored settings");
-    cli.add_option("--assets", options.assetDir, "the assets folder")->capture_default_str();
+    cli.add_option("--assets", options.assetDir, "the assets folder")
+        ->capture_default_str()
+        ->check([](const std::string& folder) { return assetFolderProblem(folder); });
     cli.add_option("--screenshot", options.screenshot,
                    "save the last frame as this PNG file, then exit")
         ->excludes(headless);
@@ -67,19 +109,36 @@ void addOptions(CLI::App& cli, Options& options) {
            "window size in pixels (1280x720)")
         ->excludes(headless);
 
-    std::string profiles;
-    for (std::string_view name : packages::ads::profileNames()) {
-        profiles += (profiles.empty() ? "" : ", ") + std::string(name);
+    std::vector<std::string_view> codes;
+    std::vector<std::string_view> names;
+    for (const packages::Language& language : packages::kLanguages) {
+        codes.push_back(language.column);
+        names.push_back(language.name);
     }
+    std::string languages = joined(codes) + " (or the full name: " + joined(names) + ")";
+    cli.add_option_function<std::string>(
+        "--language",
+        [&options, languages](const std::string& text) {
+            std::optional<std::string_view> name = languageNamed(text);
+            if (!name) {
+                throw CLI::ValidationError("--language", "expected one of " + languages);
+            }
+            options.language = std::string(*name);
+        },
+        "switch the interface language, kept in language.txt for the runs after: " + languages);
+
+    std::string profiles = joined(packages::ads::profileNames());
     cli.add_option("--ads", options.ads, "how the simulated ad SDKs behave: " + profiles)
         ->capture_default_str()
-        ->check([](const std::string& name) {
-            return packages::ads::profileByName(name) ? std::string() : "unknown ad profile";
+        ->check([profiles](const std::string& name) {
+            return packages::ads::profileByName(name) ? std::string()
+                                                      : "expected one of " + profiles;
         });
-    std::string kinds;
+    std::vector<std::string_view> kindNames;
     for (const auto& [name, kind] : adKindNames) {
-        kinds += (kinds.empty() ? "" : ", ") + std::string(name);
+        kindNames.push_back(name);
     }
+    std::string kinds = joined(kindNames);
     cli.add_option_function<std::string>(
         "--show-ad",
         [&options, kinds](const std::string& name) {
@@ -92,7 +151,8 @@ void addOptions(CLI::App& cli, Options& options) {
     cli.add_option("--platform", options.platform, "android, or other for a non-phone platform")
         ->capture_default_str()
         ->check([](const std::string& name) {
-            return packages::platform::platformByName(name) ? std::string() : "unknown platform";
+            return packages::platform::platformByName(name) ? std::string()
+                                                            : "expected one of android, other";
         });
 }
 

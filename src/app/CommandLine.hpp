@@ -24,11 +24,16 @@ struct Options {
     int height = 720;
     std::string ads = "both";
     std::string platform = "android";
+    // The full name of the interface language to switch to (see languageNamed).
+    std::optional<std::string> language;
     // An ad to show as soon as its SDK has one (see AdPreview.hpp).
     std::optional<packages::ads::AdKind> showAd;
     // With a window, only the frames saved as pictures are drawn (a bot's run, which wants its
     // pictures, not a show); not a command-line option.
     bool drawOnlyPictures = false;
+    // With a window and --frame-time, each frame waits for its time to come, so game time keeps
+    // pace with the clock (a bot's run a person watches); not a command-line option.
+    bool realSpeed = false;
 };
 
 // Frames when none are asked for: headless runs stop after headlessFrames, screenshots are
@@ -44,6 +49,14 @@ void addOptions(CLI::App& cli, Options& options);
 
 // The folder of the stored settings and the language choice: --data-dir, else the user's.
 std::filesystem::path dataDirectory(const Options& options);
+
+// The full name of the interface language called `text` by its full name ("Hindi (India)") or
+// its code ("hi"); nothing for anything else.
+std::optional<std::string_view> languageNamed(std::string_view text);
+
+// Why `folder` cannot be the game's assets folder (it is none, or holds no scenes/build.yaml);
+// empty when it can.
+std::string assetFolderProblem(const std::filesystem::path& folder);
 
 // "1280x720" as width and height, each 1 to largestWindowSide; nothing for anything else.
 std::optional<std::pair<int, int>> parseSize(std::string_view text);

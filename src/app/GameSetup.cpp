@@ -18,6 +18,9 @@ EngineSetup gameSetup(const Options& options) {
         engine::registerEngineModules(engine.assets());
         game::registerGameTypes(); // the game's classes and its tags
         packages::Localization::start(dataDirectory(options));
+        if (options.language) {
+            packages::Localization::current().setLanguage(*options.language);
+        }
         packages::registerLocalizationAssets(engine.assets());
         packages::ads::applyProfile(*packages::ads::profileByName(options.ads));
         packages::platform::setPlatform(*packages::platform::platformByName(options.platform));

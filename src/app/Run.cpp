@@ -174,6 +174,7 @@ int runWindowed(const Options& options, const EngineSetup& setup,
         frames = 1;
     }
     Uint64 last = SDL_GetPerformanceCounter();
+    const Uint64 started = last;
     auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     for (long f = 0; frames < 0 || f < frames; ++f) {
         SDL_Event event;
@@ -199,6 +200,13 @@ int runWindowed(const Options& options, const EngineSetup& setup,
         }
 
         audio.play(engine::AudioSystem::current().voices());
+        if (options.realSpeed && options.frameTime) {
+            double due = static_cast<double>(*options.frameTime) * static_cast<double>(f + 1);
+            double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - started) / frequency;
+            if (due > elapsed) {
+                SDL_Delay(static_cast<Uint32>((due - elapsed) * 1000));
+            }
+        }
         bool last = screenshot && f + 1 == frames;
         std::optional<std::string> picture = snapshots ? snapshots() : std::nullopt;
         if (options.drawOnlyPictures && !last && !picture) {

@@ -23,12 +23,12 @@ using EngineSetup = std::function<void(engine::Engine&)>;
 // Both modes print "scene NAME" when a scene becomes active and a closing line with the frames
 // run, the game time and the objects of the last scene, and both end once the game asks to quit.
 // Headless, each frame lasts --frame-time (1/60 s). With a window, frames last the real time
-// between them unless
-// --frame-time is given; each frame feeds SDL's events to the engine's input, runs the engine,
-// draws its render list and interface (with the platform's toast and, over everything, the
-// overlay of a shown ad; see AdOverlay.hpp), plays its voices, applies the screen-sleep setting,
-// and ends the loop when the window closes or the platform asks to quit. With --show-ad, an ad of
-// that kind shows as soon as its SDK has one.
+// between them unless --frame-time is given (with realSpeed, such a frame then waits until the
+// clock has caught up with the game); each frame feeds SDL's events to the engine's input, runs
+// the engine, draws its render list and interface (with the platform's toast and, over
+// everything, the overlay of a shown ad; see AdOverlay.hpp), plays its voices, applies the
+// screen-sleep setting, and ends the loop when the window closes or the platform asks to quit. With
+// --show-ad, an ad of that kind shows as soon as its SDK has one.
 //
 // `snapshots`, asked after each frame in a window, names a file to save that frame's picture in
 // (a bot's pictures of the moments it reaches); it is not asked headless.

@@ -2,6 +2,7 @@
 // through its screenshots for what must be on screen. The pictures stay in
 // <build>/tests/app-screenshots for a person to look at.
 #include "PngRead.hpp"
+#include "support/TempFolder.hpp"
 
 #include <array>
 #include <cstdio>
@@ -223,12 +224,12 @@ TEST(WindowTest, CultivationLevelShowsTheFarmAndTheFirstDialogAfterTheIntro) {
     EXPECT_GT(count(shot, 920, 540, 1030, 700, gas), 10000) << "the gas pedal";
 }
 
-// The level bot plays the cultivation level through in the window and keeps its pictures: the
-// field half ploughed (furrows behind the tractor, the progress at 50 %) and the complete panel.
+// The level bot plays the cultivation level through in the window and keeps its pictures, in a
+// folder it makes: the field half ploughed (furrows behind the tractor, the progress at 50 %) and
+// the complete panel.
 TEST(WindowTest, LevelBotPlaysTheCultivationLevelAndKeepsItsPictures) {
     fs::path pictures = screenshotDir() / "level2";
     fs::remove_all(pictures);
-    fs::create_directories(pictures);
     GameRun run = runProgram(PLOWDAY_LEVELBOT_PATH, "--pictures '" + pictures.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("bot: level played through"), std::string::npos) << run.out;
@@ -304,6 +305,19 @@ TEST(WindowTest, LevelBotFillsTheTankAtTheWaterPoint) {
 TEST(WindowTest, LevelBotSpraysAndKeepsTheMistOverTheField) {
     auto mist = [](Pixel p) { return p.r > 200 && p.g > 210 && p.b > 225; };
     playAndKeepPictures({"level7", "mist", mist, 0, 380, 1280, 720, 8000});
+}
+
+// A picture that cannot be saved ends the run, the engine first, with the bot's thumbs still on
+// the pedals: an error and exit code 1.
+TEST(WindowTest, LevelBotEndsWithAnErrorWhenAPictureCannotBeSaved) {
+    fs::path pictures = screenshotDir() / "level2-unwritable";
+    fs::remove_all(pictures);
+    fs::create_directories(pictures / "field-half.png");
+    GameRun run = runProgram(PLOWDAY_LEVELBOT_PATH, "--pictures '" + pictures.string() + "'");
+    fs::remove_all(pictures);
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_NE(run.err.find("field-half.png: cannot write the PNG file"), std::string::npos)
+        << run.err;
 }
 
 TEST(WindowTest, SizeOptionSetsTheScreenAndTheCanvasFollows) {
@@ -400,6 +414,24 @@ TEST(WindowTest, LevelBotPlaysHeadlessAndEndsWhenItIsDone) {
     EXPECT_NE(said.find("bot: level played through"), std::string::npos) << said;
     EXPECT_NE(said.find("v_Cash 6500"), std::string::npos) << said;
     EXPECT_EQ(said.find("ran 36000 frames"), std::string::npos) << said;
+}
+
+// --language switches the interface language and keeps it for the runs after.
+TEST(WindowTest, LanguageOptionSwitchesTheLanguageAndKeepsIt) {
+    testsupport::TempFolder data("language");
+    auto run = [&](const std::string& args) {
+        std::string command = "env -u DISPLAY '" PLOWDAY_APP_PATH
+                              "' --headless --scene 0 --frames 1 --data-dir '" +
+                              data.path.string() + "' " + args + " > /dev/null 2>&1";
+        return std::system(command.c_str());
+    };
+    fs::path stored = data.path / "language.txt";
+    ASSERT_EQ(run("--language ur"), 0);
+    EXPECT_EQ(testsupport::readBytes(stored), "Urdu (Pakistan)\n");
+    ASSERT_EQ(run("--language 'Hindi (India)'"), 0);
+    EXPECT_EQ(testsupport::readBytes(stored), "Hindi (India)\n");
+    ASSERT_EQ(run(""), 0);
+    EXPECT_EQ(testsupport::readBytes(stored), "Hindi (India)\n");
 }
 
 TEST(WindowTest, HeadlessRunsNeedNoDisplay) {

@@ -1,6 +1,7 @@
 #include "levelbot/DrivingBot.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "packages/vehicle/Vehicle.hpp"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <memory>
 
 namespace levelbot {
@@ -155,6 +157,22 @@ bool DrivingBot::brakeTo(packages::vehicle::Vehicle& v, float speed) {
     hold(gas_, "GasBtn", backwards);
     hold(brake_, "BrakeBtn", !backwards);
     return false;
+}
+
+// A bot may outlive its engine (a window run that ended in an error): its thumbs then went with
+// the controls, and there is nothing to let go.
+DrivingBot::~DrivingBot() {
+    if (!engine::Engine::exists()) {
+        return;
+    }
+    try {
+        letGo();
+    } catch (const std::exception& e) {
+        engine::log::error(std::string("The level bot could not let go of the controls: ") +
+                           e.what());
+    } catch (...) {
+        engine::log::error("The level bot could not let go of the controls.");
+    }
 }
 
 void DrivingBot::letGo() {

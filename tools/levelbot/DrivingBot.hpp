@@ -25,7 +25,7 @@ public:
     };
 
     explicit DrivingBot(std::string controls = "DrivingUI") : controls_(std::move(controls)) {}
-    ~DrivingBot() { letGo(); }
+    ~DrivingBot();
     DrivingBot(const DrivingBot&) = delete;
     DrivingBot& operator=(const DrivingBot&) = delete;
 

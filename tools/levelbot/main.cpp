@@ -1,7 +1,8 @@
 // plowday-levelbot: plays a level as a player would, in the window or headless, and saves the
 // pictures of the moments its script marks. Takes the game's options; the level starts as if
-// reached through the menus.
-//   plowday-levelbot [--script NAME] [--pictures DIR] [game options]
+// reached through the menus. In the window it draws only the frames it saves, as fast as it can;
+// --watch draws every frame at real speed, for a person to follow the run.
+//   plowday-levelbot [--script NAME] [--pictures DIR] [--watch] [game options]
 #include "app/CommandLine.hpp"
 #include "app/GameSetup.hpp"
 #include "app/Run.hpp"
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -58,7 +60,11 @@ int main(int argc, char** argv) {
     std::string scriptName = "level2";
     CLI::App cli{"Plowday level bot"};
     app::addOptions(cli, options);
-    cli.add_option("--pictures", pictures, "folder for the pictures of the marked moments");
+    cli.add_option("--pictures", pictures,
+                   "folder for the pictures of the marked moments (made if missing)");
+    bool watch = false;
+    cli.add_flag("--watch", watch, "draw every frame at real speed, to follow the run")
+        ->excludes("--headless");
     std::vector<std::string> names;
     for (const levelbot::BotScript& s : levelbot::botScripts()) {
         names.push_back(s.name);
@@ -67,6 +73,15 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember(names))
         ->capture_default_str();
     CLI11_PARSE(cli, argc, argv);
+    if (!pictures.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(pictures, error);
+        if (error) {
+            std::fprintf(stderr, "plowday-levelbot: cannot make the pictures folder %s: %s\n",
+                         pictures.c_str(), error.message().c_str());
+            return 1;
+        }
+    }
     const levelbot::BotScript& script = *levelbot::findBotScript(scriptName);
     if (cli.count("--scene") == 0) {
         options.scene = script.scene;
@@ -75,7 +90,8 @@ int main(int argc, char** argv) {
     options.frameTime = options.frameTime.value_or(1.0f / 60.0f);
     // The bot ends the run itself; headless, ten minutes of game time bound a script that hangs.
     options.frames = options.frames.value_or(options.headless ? 36000 : -1);
-    options.drawOnlyPictures = true;
+    options.drawOnlyPictures = !watch;
+    options.realSpeed = watch;
 
     std::unique_ptr<BotSystem> bot;
     app::EngineSetup game = app::gameSetup(options);

@@ -43,9 +43,12 @@ void Localization::start() {
 bool Localization::setLanguage(std::string_view name) {
     std::optional<std::size_t> index = languageIndex(name);
     if (!index) {
-        engine::log::warning("'" + std::string(name) +
-                             "' is not an interface language of the game; the language stays " +
-                             std::string(currentLanguage()) + ".");
+        std::string message = "'";
+        message += name;
+        message += "' is not an interface language of the game; the language stays ";
+        message += currentLanguage();
+        message += ".";
+        engine::log::warning(message);
         return false;
     }
     if (*index != language_) {
