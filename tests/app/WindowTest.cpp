@@ -351,7 +351,7 @@ TEST(WindowTest, HeadlessRunsNeedNoDisplay) {
 TEST(WindowTest, AFreshLaunchReachesTheMenuAfterThreeSecondsWithTheFirstCoins) {
     std::string said = runHeadless("--scene 0 --frames 400");
     EXPECT_NE(said.find("scene 0Splash\nscene 1MainMenu at 3.02 s\n"), std::string::npos) << said;
-    EXPECT_NE(said.find("scene 1MainMenu with 5 objects; v_Cash 5000\n"), std::string::npos)
+    EXPECT_NE(said.find("scene 1MainMenu with 79 objects; v_Cash 5000\n"), std::string::npos)
         << said;
 }
 

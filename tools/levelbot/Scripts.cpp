@@ -1,12 +1,15 @@
 #include "levelbot/Scripts.hpp"
 
 #include "levelbot/Level2.hpp"
+#include "levelbot/WholeGame.hpp"
 
 namespace levelbot {
 
 const std::vector<BotScript>& botScripts() {
     static const std::vector<BotScript> scripts = {
         {"level2", "6Level2Cultivator", 1, level2},
+        {"first-session", "0Splash", 0, firstSession, true},
+        {"second-session", "0Splash", 0, secondSession, true},
     };
     return scripts;
 }
