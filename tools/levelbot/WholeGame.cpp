@@ -29,8 +29,8 @@ std::string sceneName() {
 // behaviours start after the next frame's input, where the bot plays.
 Step reach(std::string scene, float seconds = 5) {
     auto framesIn = std::make_shared<int>(0);
-    return waitUntil([scene, framesIn] { return sceneName() == scene && ++*framesIn > 1; },
-                     seconds, "the scene " + scene);
+    return waitUntil([scene, framesIn] { return sceneName() == scene && ++*framesIn > 1; }, seconds,
+                     "the scene " + scene);
 }
 
 Step choose(std::string dropdown, int option) {
@@ -41,7 +41,7 @@ Step choose(std::string dropdown, int option) {
     };
 }
 
-Step language(std::string name) {
+Step languageIs(std::string name) {
     return check([name] { return packages::Localization::current().currentLanguage() == name; },
                  "the language " + name);
 }
@@ -70,19 +70,49 @@ Step levelRunning(std::string scene) {
 
 using Picture = std::function<void(const std::string&)>;
 
+// The picture is of the frame it was asked in; the step then lets that frame end, so the next
+// picture is not asked for in the same frame.
 Step pictureOf(const Picture& picture, std::string name) {
-    return act([picture, name] {
+    auto asked = std::make_shared<bool>(false);
+    return [picture, name, asked]() {
+        if (*asked) {
+            return Progress::done();
+        }
+        *asked = true;
         if (picture) {
             picture(name);
         }
-    });
+        return Progress::running();
+    };
 }
 
-// From the splash through the menu's Play, the garage's Next and wheat to the level screen.
-void toLevels(Script& s, const Picture& picture) {
+float loadingBar() {
+    engine::GameObject* o = game().find("Canvas/loadingimg/progressSlider");
+    engine::ui::Slider* slider = o ? o->getComponent<engine::ui::Slider>() : nullptr;
+    return slider ? slider->value() : -1;
+}
+
+// A picture of the loading bar partly filled, the first frame it is; a level whose assets are
+// all loaded already may come up before the bar shows anything between empty and full.
+Step midway(Picture picture) {
+    return waitUntil(
+        [picture] {
+            float value = loadingBar();
+            if (value > 0 && value < 1) {
+                if (picture) {
+                    picture("loading");
+                }
+                return true;
+            }
+            return value < 0;
+        },
+        10, "the level loaded");
+}
+
+// From the splash through the menu's Play to the garage.
+void toGarage(Script& s) {
     s.then("the splash", reach("0Splash", 1))
         .then("the main menu after the splash", reach("1MainMenu", 4))
-        .then("picture", pictureOf(picture, "menu"))
         .then("play", tap("Canvas/ButtonPack/PanelGroup/PlayBtn"))
         .then("the garage", reach("2Garage"));
 }
@@ -110,26 +140,31 @@ void startLevel(Script& s, int level, const Picture& picture) {
         .then("next", tap("Canvas/NextBtn"))
         .then("the loading bar", check([] { return shown("Canvas/loadingimg/progressSlider"); },
                                        "the loading bar shown"))
-        .then("picture", pictureOf(picture, "loading"));
+        .then("the bar midway", midway(picture));
 }
 
-} // namespace
-
-Script firstSession(DrivingBot&, std::function<void(const std::string&)> picture) {
+// The first session into `level` (1, or 2 for a player who has finished level 1).
+Script firstSessionInto(int level, const Picture& picture, int language) {
     const std::string window = "Canvas/SettingPanel/Window/";
     const std::string shop = "Canvas/videoDlg/Window/";
+    const std::string chosen(packages::kLanguages[static_cast<std::size_t>(language)].name);
     Script s;
-    toLevels(s, picture);
+    if (level == 2) {
+        s.then("a player who finished level 1",
+               act([] { game().settings().setInt("UnlockLevelsWheat", 1); }));
+    }
+    toGarage(s);
     // The settings before the garage: the menu is passed again on the way back.
     s.then("back to the menu", tap("Canvas/BackBtn"))
         .then("the main menu", reach("1MainMenu"))
         .then("settings", tap("Canvas/ButtonPack/buttonPack/SettingsBtn"))
-        .then("picture", pictureOf(picture, "settings"))
         .then("Hindi", choose(window + "LanguageList", 1))
-        .then("in Hindi", language("Hindi (India)"))
-        .then("English", choose(window + "LanguageList", 0))
-        .then("in English", language("English (United States)"))
+        .then("in Hindi", languageIs("Hindi (India)"))
+        .then("the player's language", choose(window + "LanguageList", language))
+        .then("in the player's language", languageIs(chosen))
+        .then("picture", pictureOf(picture, "settings"))
         .then("close the settings", tap(window + "XBtn"))
+        .then("picture", pictureOf(picture, "menu"))
         .then("play", tap("Canvas/ButtonPack/PanelGroup/PlayBtn"))
         .then("the garage", reach("2Garage"))
         .then("the first coins", check([] { return coins() == 5000; }, "5000 coins"))
@@ -163,17 +198,28 @@ Script firstSession(DrivingBot&, std::function<void(const std::string&)> picture
               check([] { return shown("greenTractor/UI/GreenGlow"); }, "the green glow"))
         .then("to the crops", tap("Canvas/NextBtn"));
     cropToLevels(s, picture);
-    s.then("level 1 open", levelOpen(1, true)).then("level 2 closed", levelOpen(2, false));
-    startLevel(s, 1, picture);
-    s.then("level 1 running", levelRunning("5Level1Fuel"));
+    s.then("its level open", levelOpen(level, true))
+        .then("the next one closed", levelOpen(level + 1, false));
+    startLevel(s, level, picture);
+    s.then("the level running", levelRunning(level == 1 ? "5Level1Fuel" : "6Level2Cultivator"));
     return s;
+}
+
+} // namespace
+
+Script firstSession(DrivingBot&, std::function<void(const std::string&)> picture, int language) {
+    return firstSessionInto(1, picture, language);
+}
+
+Script everyScreen(DrivingBot&, std::function<void(const std::string&)> picture, int language) {
+    return firstSessionInto(2, picture, language);
 }
 
 Script secondSession(DrivingBot& bot, std::function<void(const std::string&)> picture) {
     Script s;
     s.then("a player who finished level 1",
            act([] { game().settings().setInt("UnlockLevelsWheat", 1); }));
-    toLevels(s, picture);
+    toGarage(s);
     s.then("to the crops", tap("Canvas/NextBtn"));
     cropToLevels(s, picture);
     s.then("level 2 open", levelOpen(2, true)).then("level 3 closed", levelOpen(3, false));
