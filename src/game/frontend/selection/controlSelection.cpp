@@ -67,7 +67,8 @@ void controlSelection::ButtonsBtnFtn() {
 
 // A stored level without a scene shows the loading picture and loads nothing.
 void controlSelection::nextBtnFtn() {
-    if (auto index = scenes::levelBuildIndex(screens::store().getInt(keys::currentLevel))) {
+    int level = screens::store().getInt(keys::currentLevel);
+    if (auto index = scenes::levelBuildIndex(level)) {
         loadLevel(*index);
     }
     setShown(loadingimg, owner, "loadingimg", true);
