@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.hpp"
 #include "engine/ui/Controls.hpp"
 #include "game/frontend/ScreenFixture.hpp"
+#include "game/frontend/menu/selectLanguage.hpp"
 #include "packages/localization/Localization.hpp"
 #include "packages/platform/OpenUrl.hpp"
 #include "packages/platform/Platform.hpp"
@@ -203,4 +204,14 @@ TEST_F(MainMenuTest, PlayAndGarageOpenTheGarageAndTheStoreLinksOpenTheirPages) {
     EXPECT_EQ(urls[urls.size() - 2],
               "https://store.quillmoor.example/apps/details?id=com.quillmoor.plowday");
     EXPECT_EQ(urls.back(), "https://store.quillmoor.example/apps/dev?id=2617350946265127453");
+}
+
+TEST_F(MainMenuTest, AListEntryWithoutALanguageChangesNothing) {
+    open();
+    auto* languages = engine.findObjectOfType<game::selectLanguage>();
+    languages->gameLanguage.pop_back();
+    tap(std::string(bar) + "SettingsBtn");
+    ASSERT_TRUE(engine::ui::driver::chooseOption(std::string(window) + "LanguageList", 3));
+    step();
+    EXPECT_EQ(packages::Localization::current().currentLanguage(), "English (United States)");
 }

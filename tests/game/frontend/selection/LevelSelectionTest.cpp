@@ -132,3 +132,16 @@ TEST_F(LevelsTest, RewardedSuccessRaisesTheCounterByOneAndAtEightUnlocksCorn) {
     step();
     EXPECT_EQ(scene(), "3.0CropSel");
 }
+
+TEST_F(LevelsTest, TheBackButtonIsSilentAndClosesTheDialogBeforeLeaving) {
+    LevelSelection& screen = open();
+    tap("Canvas/unLockLevelsBtn");
+    newClicks();
+    screen.backBtnFtn();
+    EXPECT_FALSE(shown("Canvas/videoDlg"));
+    EXPECT_TRUE(shown("Canvas/levelsDlg"));
+    screen.backBtnFtn();
+    step();
+    EXPECT_EQ(scene(), "3.0CropSel");
+    EXPECT_EQ(newClicks(), 0);
+}

@@ -1,4 +1,6 @@
 #include "game/frontend/ScreenFixture.hpp"
+#include "packages/ads/AdNetwork.hpp"
+#include "packages/platform/Toasts.hpp"
 
 #include <optional>
 
@@ -117,4 +119,21 @@ TEST_F(CropTest, TheBackKeyClosesTheDialogFirstThenOpensTheGarageAndNextTheLevel
     open();
     tap("Canvas/NextBtn");
     EXPECT_EQ(scene(), "3.1LevelsSelection");
+}
+
+TEST_F(CropTest, WithNoVideoReadyCornStaysLockedAfterTheToast) {
+    auto never = packages::ads::SdkBehaviour{packages::ads::LoadOutcome::never(),
+                                             packages::ads::ShowEnd::Finished};
+    packages::ads::video::script().setBehaviour(never);
+    packages::ads::networkScript(packages::ads::NetworkFormat::RewardedVideo).setBehaviour(never);
+    open();
+    tap("Canvas/CornCrop");
+    packages::platform::waitForUiThread();
+    step();
+    ASSERT_TRUE(packages::platform::currentToast());
+    EXPECT_EQ(newClicks(), 1);
+    seconds(3);
+    EXPECT_FALSE(store().hasKey("unLockCorn"));
+    EXPECT_TRUE(shown("Canvas/CornCrop/CornLock"));
+    EXPECT_EQ(store().getString("Crop"), "Wheat");
 }
