@@ -320,6 +320,40 @@ TEST(WindowTest, LevelBotEndsWithAnErrorWhenAPictureCannotBeSaved) {
         << run.err;
 }
 
+// The level bot goes through every screen before a level as a player does, in English and in
+// Urdu (right to left), and keeps a picture of each: main menu, settings, garage with its
+// tractor on the turntable, coin shop, crop, levels, controls and the loading bar midway.
+TEST(WindowTest, LevelBotPicturesEveryScreenInEnglishAndUrdu) {
+    for (const char* language : {"en", "ur"}) {
+        fs::path pictures = screenshotDir() / (std::string("screens-") + language);
+        fs::remove_all(pictures);
+        fs::create_directories(pictures);
+        std::string script = std::string(language) == "en" ? "every-screen" : "every-screen-urdu";
+        GameRun run = runProgram(PLOWDAY_LEVELBOT_PATH,
+                                 "--script " + script + " --pictures '" + pictures.string() + "'");
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        for (const char* screen :
+             {"menu", "settings", "garage", "shop", "crop", "levels", "controls", "loading"}) {
+            apptest::Image shot = apptest::readPng(pictures / (std::string(screen) + ".png"));
+            ASSERT_FALSE(shot.empty()) << language << " " << screen;
+            EXPECT_GT(count(shot, 0, 0, shot.width, shot.height, ink), 3000)
+                << language << " " << screen << ": its texts";
+        }
+        apptest::Image menu = apptest::readPng(pictures / "menu.png");
+        auto green = [](Pixel p) { return p.g > 140 && p.r < 90 && p.b < 110; };
+        EXPECT_GT(count(menu, 440, 290, 840, 410, green), 30000) << language << " Play";
+
+        apptest::Image garage = apptest::readPng(pictures / "garage.png");
+        auto red = [](Pixel p) { return p.r > 150 && p.g < 70 && p.b < 70; };
+        EXPECT_GT(count(garage, 400, 150, 880, 450, red), 3000) << language << " the red tractor";
+
+        apptest::Image loading = apptest::readPng(pictures / "loading.png");
+        auto fill = [](Pixel p) { return p.r > 230 && p.g > 200 && p.b < 140; };
+        EXPECT_TRUE(fill(pixel(loading, 240, 500))) << language << " the bar has begun";
+        EXPECT_FALSE(fill(pixel(loading, 1040, 500))) << language << " the bar is not full";
+    }
+}
+
 TEST(WindowTest, SizeOptionSetsTheScreenAndTheCanvasFollows) {
     GameRun run = runGame("--assets '" + fixtures.string() +
                               "' --scene 0 --size 640x360 --frames 2 --frame-time 0.02",
@@ -443,8 +477,8 @@ TEST(WindowTest, HeadlessRunsNeedNoDisplay) {
 TEST(WindowTest, AFreshLaunchReachesTheMenuAfterThreeSecondsWithTheFirstCoins) {
     std::string said = runHeadless("--scene 0 --frames 400");
     EXPECT_NE(said.find("scene 0Splash\nscene 1MainMenu at 3.02 s\n"), std::string::npos) << said;
-    // The menu's 5 and the 60 of the kept promotion panels.
-    EXPECT_NE(said.find("scene 1MainMenu with 65 objects; v_Cash 5000\n"), std::string::npos)
+    // The menu's 99 and the 60 of the kept promotion panels.
+    EXPECT_NE(said.find("scene 1MainMenu with 159 objects; v_Cash 5000\n"), std::string::npos)
         << said;
 }
 

@@ -1,7 +1,7 @@
 #include "levelbot/ImplementLevels.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/ui/Graphic.hpp"
 
 #include <cstdlib>

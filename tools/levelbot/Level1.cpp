@@ -1,6 +1,6 @@
 #include "levelbot/Level1.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 
 #include <memory>
 

@@ -5,6 +5,7 @@
 #include "levelbot/Level1.hpp"
 #include "levelbot/Level2.hpp"
 #include "levelbot/Promo.hpp"
+#include "levelbot/WholeGame.hpp"
 
 namespace levelbot {
 
@@ -19,6 +20,14 @@ const std::vector<BotScript>& botScripts() {
         {"level4", "8Level4SeedDrill", 3, level4},
         {"level5", "9Level5waterTank", 4, level5},
         {"level7", "11Level7Sprayer", 6, level7},
+        {"first-session", "0Splash", 0,
+         [](DrivingBot& bot, PictureCall picture) { return firstSession(bot, picture); }, true},
+        {"every-screen", "0Splash", 0,
+         [](DrivingBot& bot, PictureCall picture) { return everyScreen(bot, picture); }, true},
+        // The same in Urdu, which runs right to left.
+        {"every-screen-urdu", "0Splash", 0,
+         [](DrivingBot& bot, PictureCall picture) { return everyScreen(bot, picture, 3); }, true},
+        {"second-session", "0Splash", 0, secondSession, true},
     };
     return scripts;
 }

@@ -13,12 +13,14 @@ namespace levelbot {
 using PictureCall = std::function<void(const std::string&)>;
 
 // A bot script the window and headless runs can play by name: the scene it starts in, the level
-// the menus would have stored, and the script itself.
+// the menus would have stored, and the script itself. A script that goes through the menus
+// itself starts on the store as it finds it.
 struct BotScript {
     std::string name;
     std::string scene;
     int currentLevel = 0;
     std::function<Script(DrivingBot&, PictureCall)> make;
+    bool throughMenus = false;
 };
 
 const std::vector<BotScript>& botScripts();

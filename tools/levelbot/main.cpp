@@ -99,7 +99,9 @@ int main(int argc, char** argv) {
         options,
         [&](engine::Engine& engine) {
             game(engine);
-            levelbot::arriveFromMenus(engine, script.currentLevel);
+            if (!script.throughMenus) {
+                levelbot::arriveFromMenus(engine, script.currentLevel);
+            }
             bot = std::make_unique<BotSystem>(script, pictures);
             engine.addSystem(*bot);
         },

@@ -6,13 +6,17 @@
 #include "engine/scene/SceneFile.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <yaml-cpp/yaml.h>
 
 namespace engine {
 
 namespace {
-// Roots built per frame by an asynchronous load.
+// An asynchronous load builds at most this many roots per frame, and stops early once a frame's
+// share of the build has taken the time budget, so heavy roots spread over frames and the screen
+// keeps drawing (a loading bar moves) while a big scene is built.
 constexpr std::size_t asyncRootsPerFrame = 32;
+constexpr std::chrono::milliseconds asyncFrameBudget{6};
 } // namespace
 
 struct SceneManager::Async {
@@ -195,7 +199,13 @@ void SceneManager::stepAsync() {
             a.builder =
                 std::make_unique<scenefile::Builder>(document(entry.file), *a.staging, assets_);
         } else {
-            a.builder->buildNext(asyncRootsPerFrame);
+            auto started = std::chrono::steady_clock::now();
+            for (std::size_t n = 0;
+                 n < asyncRootsPerFrame && a.builder->built() < a.builder->rootCount() &&
+                 std::chrono::steady_clock::now() - started < asyncFrameBudget;
+                 ++n) {
+                a.builder->buildNext(1);
+            }
         }
         std::size_t total = a.builder->rootCount();
         std::size_t built = a.builder->built();

@@ -194,3 +194,22 @@ TEST_F(SceneLoading, AChangedSceneFileIsReadAgainOnItsNextLoad) {
     EXPECT_NE(engine.find("After"), nullptr);
     std::filesystem::remove_all(dir);
 }
+
+// Roots too big to build several in one frame's time take a frame each, so the screen redraws
+// in between (each root here holds twenty thousand objects).
+TEST_F(SceneLoading, AsynchronousLoadOfHeavyRootsSpreadsOverFrames) {
+    std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path() / "manager";
+    scenes().setBuildList({{"Alpha", dir / "Alpha.yaml"}, {"Heavy", dir / "Heavy.yaml"}});
+    ASSERT_TRUE(scenes().loadSceneNow("Alpha"));
+    auto op = scenes().loadSceneAsync("Heavy");
+    std::vector<float> seen;
+    while (!op->isDone() && seen.size() < 20) {
+        step();
+        seen.push_back(op->progress());
+    }
+    ASSERT_TRUE(op->isDone());
+    EXPECT_EQ(scenes().activeSceneName(), "Heavy");
+    EXPECT_NE(std::find_if(seen.begin(), seen.end(), [](float p) { return p > 0 && p < 0.9f; }),
+              seen.end())
+        << "a frame with part of the scene built";
+}

@@ -1,9 +1,9 @@
 #include "game/level/stations/FuelingTractor.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Format.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "game/level/hud/GamePlayUI.hpp"
 #include "game/level/shared/ButtonClick.hpp"

@@ -1,8 +1,8 @@
 #include "game/level/stations/FuelingTractor1.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "game/level/hud/GamePlayUI.hpp"
 #include "game/level/shared/SceneObjects.hpp"
 #include "game/level/shared/Tags.hpp"

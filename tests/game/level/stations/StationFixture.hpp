@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Engine.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "packages/ads/AdNetwork.hpp"

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the main menu's behaviours.
+void registerMenuTypes();
+
+} // namespace game
