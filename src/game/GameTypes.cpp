@@ -9,6 +9,7 @@
 #include "game/level/implements/ImplementTypes.hpp"
 #include "game/level/intro/IntroTypes.hpp"
 #include "game/level/levelend/LevelEndTypes.hpp"
+#include "game/level/pickers/PickerTypes.hpp"
 #include "game/level/rigs/RigTypes.hpp"
 #include "game/level/shared/ButtonClick.hpp"
 #include "game/level/shared/Keys.hpp"
@@ -40,6 +41,7 @@ void registerGameTypes() {
     registerCropTypes();
     registerGuideTypes();
     registerHarvestTypes();
+    registerPickerTypes();
 }
 
 } // namespace game
