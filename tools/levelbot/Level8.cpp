@@ -101,6 +101,7 @@ void harvestSteps(Script& s, DrivingBot& bot, Pictures picture) {
               bot.driveThrough({{0, 20}, {3, 95}, {15, 104}, {32, 100}, {40, 85}}, 25, 60))
         .then("header down", tap("HUD/GamePlayGUI/LowerBtn"))
         .then("the raise button", shows("HUD/GamePlayGUI/RaiseBtn"))
+        .then("the far camera", tap("DrivingUI/CameraBtn"))
         .then("half the wheat", bot.driveThrough(
                                     harvestLanes(), 14, 120, [] { return percent() >= 50; }, 3))
         .then("picture", pictureOf(picture, "harvesting"))
@@ -110,7 +111,9 @@ void harvestSteps(Script& s, DrivingBot& bot, Pictures picture) {
               check([] { return textOf("HUD/GamePlayGUI/Progress") == "100%"; },
                     "the progress at 100%"))
         .then("the crop field gone", hides("WheatCropField"))
+        .then("the panel faded in", wait(0.4f))
         .then("picture", pictureOf(picture, "harvested"))
+        .then("the picture drawn", wait(0.1f))
         .then("come-back dialog", tap("HUD/Dialogs/ComeBackPanel/OkBtn"))
         .then("the finish armed", shows("Finish"))
         .then("the park arrows", shows("Arrows/Park"))
@@ -131,7 +134,9 @@ void loadSteps(Script& s, DrivingBot& bot, Pictures picture) {
                              25, 90, [] { return shown("LevelUI/LoadedPanel"); }))
         .then("the loaded panel", waitShown("LevelUI/LoadedPanel", 2))
         .then("the trolley loaded", shows("TractorTrolly_Combined/Trolly/Bags"))
+        .then("the panel faded in", wait(0.4f))
         .then("picture", pictureOf(picture, "trolley-loaded"))
+        .then("the picture drawn", wait(0.1f))
         .then("loaded dialog", tap("LevelUI/LoadedPanel/OkBtn"))
         .then("the store arrows", shows("Arrows/ToStore"))
         .then("the heap gone", hides("WheatPile"))
@@ -166,6 +171,7 @@ void cornSteps(Script& s, Pictures picture) {
         .then("camera 1", tap("LevelUI/CornCamBtn"))
         .then("the camera glides", wait(3))
         .then("picture", pictureOf(picture, "pickers"))
+        .then("the picture drawn", wait(0.1f))
         .then("camera 2", tap("LevelUI/CornCamBtn"))
         .then("camera 3", tap("LevelUI/CornCamBtn"))
         .then("camera 4", tap("LevelUI/CornCamBtn"))
@@ -183,18 +189,18 @@ void sellSteps(Script& s, DrivingBot& bot, Pictures picture) {
         .then("the trolley loaded", shows("TractorTrolly_Combined/Trolly/Bags"))
         .then("loaded dialog", tap("LevelUI/LoadedPanel/OkBtn"))
         .then("the shop arrows", shows("Arrows/ToShop"))
-        .then("to the village shop",
-              bot.driveThrough({{40, -2}, {40, 8}, {20, 6}, {0, 2}, {-40, 0}, {-100, 0}, {-114, 0}},
-                               25, 120, [] { return shown("LevelUI/SoldPanel"); }))
-        .then("the sold panel", waitShown("LevelUI/SoldPanel", 2))
+        .then("into the village",
+              bot.driveThrough({{40, -2}, {40, 8}, {20, 6}, {0, 2}, {-40, 0}, {-78, 0}}, 25, 120))
         .then("picture", pictureOf(picture, "village-shop"))
+        .then("to the village shop", bot.driveThrough({{-90, 0}, {-104, 0}}, 15, 30,
+                                                      [] { return shown("LevelUI/SoldPanel"); }))
+        .then("the sold panel", waitShown("LevelUI/SoldPanel", 2))
         .then("the trolley empty", hides("TractorTrolly_Combined/Trolly/Bags"))
         .then("sold dialog", tap("LevelUI/SoldPanel/OkBtn"))
         .then("the detach arrows", shows("Arrows/Detach"))
-        .then(
-            "back to the shed",
-            bot.driveThrough({{-124, 4}, {-118, 9}, {-100, 3}, {-40, 2}, {0, 6}, {14, 9}, {31, 9}},
-                             25, 120, [] { return shown("HUD/GamePlayGUI/DetachBtn"); }));
+        .then("back to the shed",
+              bot.driveThrough({{-114, 4}, {-108, 9}, {-90, 3}, {-40, 2}, {0, 6}, {14, 9}, {31, 9}},
+                               25, 120, [] { return shown("HUD/GamePlayGUI/DetachBtn"); }));
     unhitchAndPark(s, bot, {{40, 6}, {36, -1}, {20, 1}, {0, 3}, {-14, 4}, {-22, 9}, {-22, 17}},
                    picture, "sold");
 }
