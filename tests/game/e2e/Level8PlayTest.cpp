@@ -126,6 +126,11 @@ TEST_F(HarvestPlay, Level9SellsTheCropInEitherCropAndUnlocksCorn) {
                     log.containsSubstring(engine::LogLevel::Error, "'3.0CropSel'"))
             << crop;
     }
+    for (const auto& e : log.entries()) {
+        if (e.text.find("'3.0CropSel'") == std::string::npos) {
+            EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
+        }
+    }
 }
 
 TEST_F(HarvestPlay, TheCountdownRunsOutInLevelsEightAndNineAndClosingTheOfferFails) {
