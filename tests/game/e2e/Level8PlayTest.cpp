@@ -100,6 +100,10 @@ TEST_F(HarvestPlay, Level8InCornHiresTwoPickersAndTheRunOutCompletesIt) {
     EXPECT_EQ(cash(), 5000 - 1000 + 3000);
     EXPECT_TRUE(levelbot::shown("Picker3"));
     EXPECT_FALSE(levelbot::shown("WheatCropField"));
+    for (const char* control : {"HeadLightOn", "HeadLightHighBeam", "HeadLightOff", "EngineOnBtn",
+                                "ControlBtn", "LowerBtn"}) {
+        EXPECT_FALSE(object(std::string("HUD/GamePlayGUI/") + control).activeSelf()) << control;
+    }
     EXPECT_EQ(pictures, (std::vector<std::string>{"pickers"}));
     expectNoErrors();
 }
