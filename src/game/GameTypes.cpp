@@ -5,10 +5,12 @@
 #include "game/level/crops/CropTypes.hpp"
 #include "game/level/fieldwork/FieldworkTypes.hpp"
 #include "game/level/guides/GuideTypes.hpp"
+#include "game/level/harvest/HarvestTypes.hpp"
 #include "game/level/hud/HudTypes.hpp"
 #include "game/level/implements/ImplementTypes.hpp"
 #include "game/level/intro/IntroTypes.hpp"
 #include "game/level/levelend/LevelEndTypes.hpp"
+#include "game/level/pickers/PickerTypes.hpp"
 #include "game/level/rigs/RigTypes.hpp"
 #include "game/level/shared/ButtonClick.hpp"
 #include "game/level/shared/SharedTypes.hpp"
@@ -41,6 +43,8 @@ void registerGameTypes() {
     registerGuideTypes();
     registerDemoTypes();
     registerStationTypes();
+    registerHarvestTypes();
+    registerPickerTypes();
 }
 
 } // namespace game

@@ -557,3 +557,59 @@ TEST(WindowTest, TheHouseDemoChoosesAHouseByDayAndTurnsNight) {
 }
 
 } // namespace
+
+// Runs a bot script in the window with its pictures kept in app-screenshots/<name>.
+fs::path playWithPictures(const std::string& script) {
+    fs::path pictures = screenshotDir() / script;
+    fs::remove_all(pictures);
+    fs::create_directories(pictures);
+    GameRun run = runProgram(PLOWDAY_LEVELBOT_PATH,
+                             "--script " + script + " --pictures '" + pictures.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("bot: level played through"), std::string::npos) << run.out;
+    return pictures;
+}
+
+bool wheat(Pixel p) {
+    return p.r > 200 && p.g > 120 && p.g < 200 && p.b < 90;
+}
+
+// Level 8 in wheat: the harvester cutting the field (standing wheat beside the cut lanes, the
+// progress at 50 %), then the trolley loaded in the load-wheat scene with its panel.
+TEST(WindowTest, TheHarvesterCutsTheWheatAndTheTrolleyIsLoaded) {
+    fs::path pictures = playWithPictures("level8");
+    apptest::Image cutting = apptest::readPng(pictures / "harvesting.png");
+    ASSERT_FALSE(cutting.empty());
+    EXPECT_GT(count(cutting, 0, 180, 1280, 500, wheat), 14000) << "standing wheat";
+    EXPECT_GT(count(cutting, 560, 80, 720, 130, ink), 300) << "the progress text";
+
+    apptest::Image loaded = apptest::readPng(pictures / "trolley-loaded.png");
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_GT(count(loaded, 300, 260, 980, 360, ink), 2000) << "the loaded panel's message";
+    auto grain = [](Pixel p) { return p.r > 220 && p.g > 190 && p.b < 140; };
+    EXPECT_GT(count(loaded, 420, 480, 780, 720, grain), 3000) << "grain in the trolley";
+}
+
+// The corn-picking level: the floating camera over the rows of corn with the pickers in them,
+// and the hire panel.
+TEST(WindowTest, ThePickersWorkTheCornUnderTheFloatingCamera) {
+    fs::path pictures = playWithPictures("level8corn");
+    apptest::Image shot = apptest::readPng(pictures / "pickers.png");
+    ASSERT_FALSE(shot.empty());
+    auto corn = [](Pixel p) { return p.g > 80 && p.r < 100 && p.b < 70 && p.g > p.r + 20; };
+    EXPECT_GT(count(shot, 450, 270, 1010, 600, corn), 4000) << "corn plants";
+    EXPECT_GT(count(shot, 20, 500, 540, 600, ink), 700) << "the hire panel's text";
+    EXPECT_GT(count(shot, 20, 100, 220, 164, ink), 200) << "the camera button";
+}
+
+// Level 9: the village shop on the lane, ahead of the loaded trolley.
+TEST(WindowTest, TheLoadedTrolleyDrivesToTheVillageShop) {
+    fs::path pictures = playWithPictures("level9");
+    apptest::Image shot = apptest::readPng(pictures / "village-shop.png");
+    ASSERT_FALSE(shot.empty());
+    auto shopWall = [](Pixel p) { return p.b > 150 && p.r < 110 && p.g > 100 && p.g < 160; };
+    EXPECT_GT(count(shot, 350, 180, 570, 300, shopWall), 5000) << "the shop's blue walls";
+    apptest::Image complete = apptest::readPng(pictures / "sold.png");
+    ASSERT_FALSE(complete.empty());
+    EXPECT_GT(count(complete, 400, 100, 880, 260, ink), 2000) << "title and reward";
+}

@@ -4,6 +4,7 @@
 #include "levelbot/ImplementLevels.hpp"
 #include "levelbot/Level1.hpp"
 #include "levelbot/Level2.hpp"
+#include "levelbot/Level8.hpp"
 #include "levelbot/Promo.hpp"
 #include "levelbot/WholeGame.hpp"
 
@@ -28,6 +29,11 @@ const std::vector<BotScript>& botScripts() {
         {"every-screen-urdu", "0Splash", 0,
          [](DrivingBot& bot, PictureCall picture) { return everyScreen(bot, picture, 3); }, true},
         {"second-session", "0Splash", 0, secondSession, true},
+        {"level8", "12Level8Harvester", 7, level8Wheat},
+        {"level8load", "13Level8LoadWheat", 7, level8Load},
+        {"level8corn", "12Level8Harvester", 7, level8CornChosen},
+        {"level9", "14Level9SellWheat", 8, level9},
+        {"level9corn", "14Level9SellWheat", 8, level9CornChosen},
     };
     return scripts;
 }

@@ -82,7 +82,7 @@ const std::vector<Rig> rigs{
      .engineRuns = false,
      .restHeight = 1.12f,
      .driver = "HarvesterDriver",
-     .land = {{"Header", "harvester"}},
+     .land = {{"HeaderMount/HeaderPivot/Header", "harvester"}},
      .garageModels = false},
     {.prefab = "Horse",
      .scene = "7Level3HorseSeeds",
