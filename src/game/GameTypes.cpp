@@ -4,6 +4,7 @@
 #include "game/level/crops/CropTypes.hpp"
 #include "game/level/fieldwork/FieldworkTypes.hpp"
 #include "game/level/guides/GuideTypes.hpp"
+#include "game/level/harvest/HarvestTypes.hpp"
 #include "game/level/hud/HudTypes.hpp"
 #include "game/level/implements/ImplementTypes.hpp"
 #include "game/level/intro/IntroTypes.hpp"
@@ -38,6 +39,7 @@ void registerGameTypes() {
     registerFieldworkTypes();
     registerCropTypes();
     registerGuideTypes();
+    registerHarvestTypes();
 }
 
 } // namespace game
