@@ -1,10 +1,12 @@
 #include "game/GameTypes.hpp"
 
 #include "game/frontend/FrontendTypes.hpp"
+#include "game/level/ambient/AmbientTypes.hpp"
 #include "game/level/crops/CropTypes.hpp"
 #include "game/level/fieldwork/FieldworkTypes.hpp"
 #include "game/level/guides/GuideTypes.hpp"
 #include "game/level/harvest/HarvestTypes.hpp"
+#include "game/level/horse/HorseTypes.hpp"
 #include "game/level/hud/HudTypes.hpp"
 #include "game/level/implements/ImplementTypes.hpp"
 #include "game/level/intro/IntroTypes.hpp"
@@ -40,6 +42,8 @@ void registerGameTypes() {
     registerCropTypes();
     registerGuideTypes();
     registerHarvestTypes();
+    registerHorseTypes();
+    registerAmbientTypes();
 }
 
 } // namespace game
