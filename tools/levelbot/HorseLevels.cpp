@@ -23,6 +23,9 @@ int coins() {
     return engine::Engine::current().settings().getInt("v_Cash");
 }
 
+// Long enough for the screen to come back from black after a stage's fade.
+constexpr float fadeSeconds = 1;
+
 // Where the lane enters the village, metres west of the farmyard.
 constexpr float villageEdge = -125;
 
@@ -53,6 +56,7 @@ const HorseRoute& marketRoute() {
 
 Script horseLevel(DrivingBot& bot, const HorseRoute& route, Purchase purchase,
                   std::function<void(const std::string&)> picture) {
+    // The picture is drawn at the end of the frame: the next steps wait a frame for it.
     auto pictureOf = [picture](std::string name) {
         return act([picture, name] {
             if (picture) {
@@ -60,6 +64,7 @@ Script horseLevel(DrivingBot& bot, const HorseRoute& route, Purchase purchase,
             }
         });
     };
+    auto aFrame = [] { return wait(0.02f); };
     auto cartSpeed = [] {
         packages::vehicle::Vehicle* v = packages::vehicle::current();
         return v ? v->speed() : 0.0f;
@@ -83,7 +88,8 @@ Script horseLevel(DrivingBot& bot, const HorseRoute& route, Purchase purchase,
         .then("out of the shed", bot.driveThrough({route.toShop.front()}, 10, 15))
         .then("trotting", bot.driveThrough({route.toShop[1], route.toShop[2]}, 16, 20,
                                            [=] { return cartSpeed() > 12; }))
-        .then("picture", pictureOf("trotting"));
+        .then("picture", pictureOf("trotting"))
+        .then("drawn", aFrame());
     std::vector<DrivingBot::Point> rest(route.toShop.begin() + 2, route.toShop.end());
     if (route.throughVillage) {
         auto inVillage = [] {
@@ -91,12 +97,15 @@ Script horseLevel(DrivingBot& bot, const HorseRoute& route, Purchase purchase,
             return v && v->transform().position().x < villageEdge;
         };
         s.then("into the village", bot.driveThrough(rest, 25, route.limit, inVillage))
-            .then("picture", pictureOf("village"));
+            .then("picture", pictureOf("village"))
+            .then("drawn", aFrame());
         std::erase_if(rest, [](DrivingBot::Point p) { return p.x >= villageEdge; });
     }
     s.then("to the shop", bot.driveThrough(rest, 25, route.limit, drivingUiGone))
         .then("the buy dialog", waitShown("HUD/Dialogs/BuySeedsDlg", 2))
-        .then("picture", pictureOf("buy-dialog"));
+        .then("the fade back in", wait(fadeSeconds))
+        .then("picture", pictureOf("buy-dialog"))
+        .then("drawn", aFrame());
 
     if (purchase == Purchase::CloseTheDialog) {
         s.then("close the dialog", tap("HUD/Dialogs/BuySeedsDlg/CloseBtn"))
@@ -129,7 +138,9 @@ Script horseLevel(DrivingBot& bot, const HorseRoute& route, Purchase purchase,
         .then("to the barn door", bot.driveThrough(route.toBarn, 25, route.limit, drivingUiGone))
         .then("the unload panel", waitShown("HUD/BarnDialogs/UnloadPanel", 2))
         .then("the load gone", hides("HorseCart_Horse/Cart/Bags"))
+        .then("the fade back in", wait(fadeSeconds))
         .then("picture", pictureOf("unloading"))
+        .then("drawn", aFrame())
         .then("unload dialog", tap("HUD/BarnDialogs/UnloadPanel/OkBtn"))
         .then("the shed open", shows("DetachZone"))
         .then("the detach arrows", shows("Arrows/Detach"))
