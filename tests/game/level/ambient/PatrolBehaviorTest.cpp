@@ -122,4 +122,23 @@ TEST_F(Patrol, ExactlyHalfAMetreAwayIsNotAnArrival) {
     }
 }
 
+TEST_F(Patrol, ShownAgainAWalkerOnItsWayTurnsToTheNextPointAndAWaitingOneWaitsOn) {
+    walker({{"A", "[0, 0, 4]"}, {"B", "[4, 0, 4]"}, {"C", "[4, 0, 0]"}}, 2, 3, 3);
+    seconds(0.5f);
+    ASSERT_EQ(patrol().state(), State::MovingToNextPatrolPoint);
+    object("Walker").setActive(false);
+    object("Walker").setActive(true);
+    EXPECT_EQ(patrol().pointIndex(), 1) << "past the point it was walking to";
+    EXPECT_EQ(patrol().state(), State::MovingToNextPatrolPoint);
+
+    // At B (5 m away now, so 2.25 s) it waits 3 s.
+    seconds(2.5f);
+    ASSERT_EQ(patrol().state(), State::WaitingForNextMove);
+    object("Walker").setActive(false);
+    object("Walker").setActive(true);
+    EXPECT_EQ(patrol().state(), State::WaitingForNextMove);
+    EXPECT_EQ(patrol().pointIndex(), 1);
+    EXPECT_TRUE(clips().isPlaying("farmerWalk")) << "waiting on with a walk clip";
+}
+
 } // namespace
