@@ -2,10 +2,12 @@
 
 #include "game/demo/DemoTypes.hpp"
 #include "game/frontend/FrontendTypes.hpp"
+#include "game/level/ambient/AmbientTypes.hpp"
 #include "game/level/crops/CropTypes.hpp"
 #include "game/level/fieldwork/FieldworkTypes.hpp"
 #include "game/level/guides/GuideTypes.hpp"
 #include "game/level/harvest/HarvestTypes.hpp"
+#include "game/level/horse/HorseTypes.hpp"
 #include "game/level/hud/HudTypes.hpp"
 #include "game/level/implements/ImplementTypes.hpp"
 #include "game/level/intro/IntroTypes.hpp"
@@ -45,6 +47,8 @@ void registerGameTypes() {
     registerStationTypes();
     registerHarvestTypes();
     registerPickerTypes();
+    registerHorseTypes();
+    registerAmbientTypes();
 }
 
 } // namespace game

@@ -556,6 +556,36 @@ TEST(WindowTest, TheHouseDemoChoosesAHouseByDayAndTurnsNight) {
     EXPECT_EQ(count(night, 0, 0, night.width, night.height, tinted), 0) << "no tint at night";
 }
 
+// The level bot plays the market level through in the window and keeps its pictures: the horse
+// trotting with the cart, the village with its walkers, the market's buy dialog and the
+// unloading at the barn.
+TEST(WindowTest, LevelBotPlaysTheHorseMarketLevelAndKeepsItsPictures) {
+    fs::path pictures = screenshotDir() / "level6";
+    fs::remove_all(pictures);
+    fs::create_directories(pictures);
+    GameRun run =
+        runProgram(PLOWDAY_LEVELBOT_PATH, "--script level6 --pictures '" + pictures.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("bot: level played through"), std::string::npos) << run.out;
+
+    apptest::Image trotting = apptest::readPng(pictures / "trotting.png");
+    ASSERT_FALSE(trotting.empty());
+    auto coat = [](Pixel p) { return p.r > 90 && p.r < 170 && p.g > 50 && p.g < 115 && p.b < 70; };
+    EXPECT_GT(count(trotting, 540, 300, 740, 480, coat), 300) << "the horse ahead of the cart";
+
+    apptest::Image village = apptest::readPng(pictures / "village.png");
+    ASSERT_FALSE(village.empty());
+    auto wall = [](Pixel p) { return p.r > 200 && p.g > 190 && p.b > 160 && p.b < 235; };
+    EXPECT_GT(count(village, 0, 100, village.width, 450, wall), 40000) << "the houses by the lane";
+
+    for (const char* dialog : {"buy-dialog", "unloading"}) {
+        apptest::Image shot = apptest::readPng(pictures / (std::string(dialog) + ".png"));
+        ASSERT_FALSE(shot.empty()) << dialog;
+        EXPECT_GT(count(shot, 310, 220, 970, 500, panel), 60000) << dialog << ": its panel";
+        EXPECT_GT(count(shot, 310, 260, 970, 360, ink), 1500) << dialog << ": its message";
+    }
+}
+
 } // namespace
 
 // Runs a bot script in the window with its pictures kept in app-screenshots/<name>.

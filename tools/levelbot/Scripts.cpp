@@ -1,6 +1,7 @@
 #include "levelbot/Scripts.hpp"
 
 #include "levelbot/Demo.hpp"
+#include "levelbot/HorseLevels.hpp"
 #include "levelbot/ImplementLevels.hpp"
 #include "levelbot/Level1.hpp"
 #include "levelbot/Level2.hpp"
@@ -34,6 +35,8 @@ const std::vector<BotScript>& botScripts() {
         {"level8corn", "12Level8Harvester", 7, level8CornChosen},
         {"level9", "14Level9SellWheat", 8, level9},
         {"level9corn", "14Level9SellWheat", 8, level9CornChosen},
+        {"level3", "7Level3HorseSeeds", 2, level3},
+        {"level6", "10Level6HorseMarket", 5, level6},
     };
     return scripts;
 }

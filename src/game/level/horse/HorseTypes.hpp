@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the horse levels' behaviours with the reflection registry.
+void registerHorseTypes();
+
+} // namespace game
