@@ -136,9 +136,7 @@ void LandChecker::start() {
 
 void LandChecker::update() {
     if (engine::ui::Text* text = coinsText.get()) {
-        std::string label = " ";
-        label += engine::format::decimal(coins::balance());
-        text->text = std::move(label);
+        text->text = coins::label();
     }
     // Both were reported at start when missing.
     if (ProgressImg) {

@@ -1,5 +1,6 @@
 #include "game/level/shared/Coins.hpp"
 
+#include "engine/core/Format.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "game/level/shared/Keys.hpp"
 
@@ -19,6 +20,12 @@ engine::SettingsStore& store() {
 
 int balance() {
     return store().getInt(keys::cash);
+}
+
+std::string label() {
+    std::string text = " ";
+    text += engine::format::decimal(balance());
+    return text;
 }
 
 void add(int amount) {

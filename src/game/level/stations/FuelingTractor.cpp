@@ -113,7 +113,7 @@ void FuelingTractor::update() {
         }
     }
     if (engine::ui::Text* text = coinsText.get()) {
-        text->text = " " + engine::format::decimal(coins::balance());
+        text->text = coins::label();
     }
     if (isShown(BuyFuel) && engine::Engine::current().input().backKeyUp()) {
         engine::Engine::current().scenes().loadScene(scenes::levelSelection);

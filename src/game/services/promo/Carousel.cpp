@@ -1,5 +1,6 @@
 #include "game/services/promo/Carousel.hpp"
 
+#include "engine/core/Format.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "game/services/ZervaSdk.hpp"
@@ -47,11 +48,6 @@ void place(engine::Ref<engine::Transform>& content, float x) {
 
 } // namespace
 
-std::string reviewCountText(int n) {
-    std::string rest = std::to_string(n % 1000);
-    return "(" + std::to_string(n / 1000) + "," + std::string(3 - rest.size(), '0') + rest + ")";
-}
-
 float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
     float omega = 2 / smoothTime;
     float x = omega * dt;
@@ -95,7 +91,7 @@ UISdkInterstitial* UISdkInterstitial::Instance() {
 }
 
 std::string UISdkInterstitial::GetPinglunNum() {
-    return reviewCountText(engine::Random::global().range(1000, 5000));
+    return engine::format::reviewCount(engine::Random::global().range(1000, 5000));
 }
 
 void UISdkInterstitial::start() {

@@ -18,9 +18,6 @@ namespace game {
 inline constexpr float firstPageX = 892;
 inline constexpr float lastPageX = -892;
 
-// "(n,nnn)" for a review count of 1000 to 9999.
-std::string reviewCountText(int n);
-
 // The quit pop-up: while it is shown, its strip of three promoted games' banners slides from
 // page to page on a 9 s cycle of the game clock, with the current game's icon, title and review
 // count under it and a gray dot for the current page. Its buttons quit, close, open the

@@ -2,7 +2,6 @@
 #include "engine/core/Random.hpp"
 #include "engine/ui/Graphic.hpp"
 
-using game::reviewCountText;
 using game::UISdkInterstitial;
 using promotest::PromoTest;
 
@@ -12,15 +11,7 @@ constexpr engine::Color gray{0.5f, 0.5f, 0.5f, 1};
 constexpr engine::Color white{1, 1, 1, 1};
 constexpr engine::Color black{0, 0, 0, 1};
 
-TEST(ReviewCount, IsThousandsCommaAndThreeDigits) {
-    struct Case {
-        int n;
-        const char* text;
-    };
-    for (Case c : {Case{1000, "(1,000)"}, Case{2045, "(2,045)"}, Case{3700, "(3,700)"},
-                   Case{4999, "(4,999)"}, Case{1009, "(1,009)"}}) {
-        EXPECT_EQ(reviewCountText(c.n), c.text);
-    }
+TEST(ReviewCount, IsThousandsCommaAndThreeDigitsFrom1000To4999) {
     engine::Random::global().seed(7);
     for (int i = 0; i < 500; ++i) {
         std::string text = UISdkInterstitial::GetPinglunNum();
