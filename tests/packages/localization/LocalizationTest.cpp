@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -129,7 +130,7 @@ TEST_F(LocalizationTest, AnUnsupportedNameIsLoggedAndChangesNothing) {
         log.clear();
         EXPECT_FALSE(service.setLanguage(name));
         EXPECT_EQ(service.currentLanguage(), "Hindi (India)");
-        EXPECT_TRUE(log.containsSubstring(LogLevel::Warning, "'" + std::string(name) + "'"));
+        EXPECT_TRUE(log.containsSubstring(LogLevel::Warning, fmt::format("'{}'", name)));
     }
     EXPECT_EQ(readBytes(stored()), "Hindi (India)\n");
 }
