@@ -9,6 +9,7 @@
 #include "packages/waypoints/WaypointTypes.hpp"
 #include "support/EngineFixture.hpp"
 
+#include <fmt/format.h>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -30,7 +31,7 @@ protected:
         engine::registerEngineModules(engine.assets());
         packages::registerWaypointTypes();
         for (Vec3 at : {Vec3(0, 0, 0), Vec3(10, 0, 0), Vec3(10, 0, 10)}) {
-            GameObject& p = make("P" + std::to_string(points.size()));
+            GameObject& p = make(fmt::format("P{}", points.size()));
             p.transform().setPosition(at);
             points.push_back(&p.transform());
         }

@@ -3,6 +3,7 @@
 #include "StationFixture.hpp"
 #include "engine/audio/AudioListener.hpp"
 
+#include <fmt/format.h>
 #include <ostream>
 #include <string>
 
@@ -57,7 +58,7 @@ TEST_P(PaidStationCoins, TheDialogSellsFuelForTwoThousandOrOffersAVideoOrFails) 
     arriveAndHold();
     ASSERT_FLOAT_EQ(timeScale(), stationtest::paused);
     EXPECT_EQ(object("Canvas/BuyFuel/Coins").getComponent<engine::ui::Text>()->text,
-              " " + std::to_string(row.coins));
+              fmt::format(" {}", row.coins));
 
     station().BuyFuelFtn();
     bool shortOfCoins = row.coins < FuelingTractor::fuelPrice;
