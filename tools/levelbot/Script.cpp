@@ -83,6 +83,19 @@ Step act(std::function<void()> action) {
     };
 }
 
+Step nested(std::function<Script()> make) {
+    auto script = std::make_shared<std::optional<Script>>();
+    return [=]() {
+        if (!*script) {
+            script->emplace(make());
+        }
+        if ((*script)->tick()) {
+            return Progress::running();
+        }
+        return (*script)->passed() ? Progress::done() : Progress::failed((*script)->failure());
+    };
+}
+
 Step pictureOf(std::function<void(const std::string&)> picture, std::string name) {
     auto asked = std::make_shared<bool>(false);
     Step hold = wait(0.05f);

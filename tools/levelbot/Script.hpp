@@ -56,6 +56,9 @@ Step wait(float seconds);
 Step tap(std::string path);
 Step check(std::function<bool()> condition, std::string what);
 Step act(std::function<void()> action);
+// Runs a script of its own as one step, built when the step starts: the steps of one level's
+// script, spliced into a longer session, find that level's scene as it is then.
+Step nested(std::function<Script()> make);
 // Asks for a picture of this frame by name (nothing without `picture`) and holds still a moment,
 // so the picture shows the moment and not the next steps.
 Step pictureOf(std::function<void(const std::string&)> picture, std::string name);
