@@ -9,6 +9,7 @@
 #include "levelbot/Level2.hpp"
 #include "levelbot/Level8.hpp"
 #include "levelbot/Menus.hpp"
+#include "packages/ads/ShownAd.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -45,6 +46,18 @@ int reward() {
         engine::Engine::current().find(std::string(completePanel) + "/RewardCashText");
     engine::ui::Text* text = o ? o->getComponent<engine::ui::Text>() : nullptr;
     return text ? std::atoi(text->text.c_str()) : -1;
+}
+
+// The complete panel may bring an ad over the game: a player closes it before pressing what it
+// covers.
+Step closeTheAd() {
+    return [] {
+        if (!packages::ads::shownAd()) {
+            return Progress::done();
+        }
+        packages::ads::closeShownAd();
+        return Progress::running();
+    };
 }
 
 // The horse levels buy their load at the shop: a player short of coins takes the video offered.
@@ -118,6 +131,7 @@ void playLevel(Script& s, DrivingBot& bot, const std::string& crop, int n, const
               check([crop, n] { return unlocked(crop) == std::min(n, lastUnlock); },
                     "UnlockLevels" + crop + " = " + std::to_string(std::min(n, lastUnlock))))
         .then(name + " picture", pictureOfFrame(named, "paid"))
+        .then(name + " the ad closed", closeTheAd())
         .then(name + " next", tap(std::string(completePanel) + "/NextBtn"));
     if (crop == "Wheat" && n == lastLevel) {
         s.then("the crop screen", reach("3.0CropSel"))
@@ -140,7 +154,14 @@ Script everyLevel(DrivingBot& bot, std::function<void(const std::string&)> pictu
         playLevel(s, bot, "Wheat", static_cast<int>(i) + 1, wheat[i], picture);
     }
     // Level 9's Next has brought the crop screen.
-    cropToLevels(s, {}, "Corn");
+    cropToLevels(
+        s,
+        [picture](const std::string& screen) {
+            if (picture) {
+                picture("corn-" + screen);
+            }
+        },
+        "Corn");
     std::vector<Level> corn = levelsOf("Corn");
     for (std::size_t i = 0; i < corn.size(); ++i) {
         playLevel(s, bot, "Corn", static_cast<int>(i) + 1, corn[i], picture);

@@ -14,8 +14,8 @@ namespace levelbot {
 // corn and its levels through the corn-picking level 8. At each level's end it checks the
 // reward on the panel paid and the crop's unlock counter raised. `picture` is told the levels'
 // own moments and "<crop>-<level>-paid" once its reward is checked, each named after its crop and
-// level
-// ("wheat-3-buy-dialog").
+// level ("wheat-3-buy-dialog"), and the crop and level screens as corn is chosen ("corn-crop",
+// "corn-levels").
 Script everyLevel(DrivingBot& bot, std::function<void(const std::string&)> picture = {});
 
 } // namespace levelbot
