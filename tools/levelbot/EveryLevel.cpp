@@ -111,6 +111,9 @@ void playLevel(Script& s, DrivingBot& bot, const std::string& crop, int n, const
     s.then(name + " the highest open", levelOpen(n, true));
     if (n < lastLevel) {
         s.then(name + " the next closed", levelOpen(n + 1, false));
+    } else {
+        s.then(name + " corn still locked",
+               check([] { return store().getString("unLockCorn") != "true"; }, "corn locked"));
     }
     startLevel(s, n, {});
     auto before = std::make_shared<int>(0);
