@@ -60,13 +60,6 @@ Step closeTheAd() {
     };
 }
 
-// The horse levels buy their load at the shop: a player short of coins takes the video offered.
-Script horseLevelAsNeeded(DrivingBot& bot, const HorseRoute& route, Picture picture) {
-    constexpr int loadPrice = 5000;
-    return horseLevel(bot, route, coins() >= loadPrice ? Purchase::Buy : Purchase::WatchThenBuy,
-                      std::move(picture));
-}
-
 struct Level {
     std::string scene;
     std::function<Script(DrivingBot&, Picture)> play;
@@ -74,18 +67,9 @@ struct Level {
 
 std::vector<Level> levelsOf(const std::string& crop) {
     std::vector<Level> levels{
-        {"5Level1Fuel", level1},
-        {"6Level2Cultivator", level2},
-        {"7Level3HorseSeeds",
-         [](DrivingBot& bot, Picture picture) {
-             return horseLevelAsNeeded(bot, seedStoreRoute(), std::move(picture));
-         }},
-        {"8Level4SeedDrill", level4},
-        {"9Level5waterTank", level5},
-        {"10Level6HorseMarket",
-         [](DrivingBot& bot, Picture picture) {
-             return horseLevelAsNeeded(bot, marketRoute(), std::move(picture));
-         }},
+        {"5Level1Fuel", level1},       {"6Level2Cultivator", level2},
+        {"7Level3HorseSeeds", level3}, {"8Level4SeedDrill", level4},
+        {"9Level5waterTank", level5},  {"10Level6HorseMarket", level6},
         {"11Level7Sprayer", level7},
     };
     if (crop == "Wheat") {
