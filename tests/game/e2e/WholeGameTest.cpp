@@ -88,3 +88,18 @@ TEST_F(WholeGame, ANewPlayerPlaysEveryLevelInWheatThenTheCornLevelsThroughThePic
     EXPECT_EQ(engine.scenes().activeSceneName(), "3.1LevelsSelection");
     expectNoErrors();
 }
+
+// The first session spends the first coins on the green tractor: the next launch plays every
+// level with it, watching the videos offered where the coins fall short of a purchase.
+TEST_F(WholeGame, APlayerWhoBoughtTheGreenTractorPlaysEveryLevelWithIt) {
+    levelbot::Script first = levelbot::firstSession(bot);
+    play(first, 60);
+    ASSERT_EQ(engine.settings().getInt("v_Cash"), 1000);
+    ASSERT_TRUE(engine.scenes().loadSceneNow(0));
+    levelbot::Script script = levelbot::everyLevel(bot);
+    play(script, 3600);
+    EXPECT_EQ(engine.settings().getString("tractor"), "green");
+    EXPECT_EQ(engine.settings().getString("unLockCorn"), "true");
+    EXPECT_EQ(engine.settings().getInt("UnlockLevelsCorn"), 8);
+    expectNoErrors();
+}
