@@ -128,9 +128,11 @@ Script horseLevel(DrivingBot& bot, const HorseRoute& route, Purchase purchase,
             .then("500 coins",
                   check([before] { return coins() == *before + 500; }, "500 coins more"));
     }
-    s.then("buy", tap("HUD/Dialogs/BuySeedsDlg/BuyBtn"))
-        .then("paid", check([] { return coins() >= 0 && !shown("HUD/Dialogs/BuySeedsDlg"); },
-                            "the dialog closed"))
+    s.then("buy, watching while short",
+           buyWatchingWhileShort("HUD/Dialogs/BuySeedsDlg/BuyBtn", "HUD/Dialogs/NoCashVideoPanel",
+                                 "HUD/Dialogs/NoCashVideoPanel/WatchBtn",
+                                 [] { return !shown("HUD/Dialogs/BuySeedsDlg"); }))
+        .then("paid", check([] { return coins() >= 0; }, "no debt"))
         .then("the load on the cart", shows("HorseCart_Horse/Cart/Bags"))
         .then("come-back dialog", tap("HUD/Dialogs/ComeBackPanel/OkBtn"))
         .then("the barn open", shows("BarnUnload"))

@@ -26,7 +26,7 @@ const HorseRoute& marketRoute();
 
 // What the player does at the shop's buy dialog.
 enum class Purchase {
-    Buy,            // enough coins: buy at once
+    Buy,            // buy, watching the video offered for each 500 coins short
     WatchThenBuy,   // too few: buy, watch the video offered for 500 coins, buy again
     CloseTheDialog, // give up: the level fails
 };

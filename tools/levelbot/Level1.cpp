@@ -51,24 +51,11 @@ Script level1(DrivingBot& bot, std::function<void(const std::string&)> picture) 
                   }
               }))
         .then("the picture drawn", frames(2))
-        .then("buy", tap(dialog("BuyFuelDlg/BuyBtn")))
-        .then("watch when short",
-              [] {
-                  if (!shown(dialog("BuyFuelDlg/NoCashVideoPanel"))) {
-                      return Progress::done();
-                  }
-                  return tap(dialog("BuyFuelDlg/NoCashVideoPanel/WatchBtn"))();
-              })
-        .then("the video's coins",
-              waitUntil([] { return !shown(dialog("BuyFuelDlg/NoCashVideoPanel")); }, 5,
-                        "the video offer closed"))
-        .then("buy when the dialog is still up",
-              [] {
-                  if (!shown(dialog("BuyFuelDlg"))) {
-                      return Progress::done();
-                  }
-                  return tap(dialog("BuyFuelDlg/BuyBtn"))();
-              })
+        .then("buy, watching while short",
+              buyWatchingWhileShort(dialog("BuyFuelDlg/BuyBtn"),
+                                    dialog("BuyFuelDlg/NoCashVideoPanel"),
+                                    dialog("BuyFuelDlg/NoCashVideoPanel/WatchBtn"),
+                                    [] { return !shown(dialog("BuyFuelDlg")); }))
         .then("refuelling", waitShown(dialog("FuelingPanel"), 0.1f))
         .then("the tank fills", waitShown(dialog("ComeBackPanel"), 7))
         .then("come-back dialog", tap(dialog("ComeBackPanel/OkBtn")))

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Engine.hpp"
 #include "engine/ui/UiDriver.hpp"
+#include "packages/ads/ShownAd.hpp"
 
 #include <memory>
 #include <optional>
@@ -80,6 +81,62 @@ Step act(std::function<void()> action) {
     return [=]() {
         action();
         return Progress::done();
+    };
+}
+
+Step nested(std::function<Script()> make) {
+    auto script = std::make_shared<std::optional<Script>>();
+    return [=]() {
+        if (!*script) {
+            script->emplace(make());
+        }
+        if ((*script)->tick()) {
+            return Progress::running();
+        }
+        return (*script)->passed() ? Progress::done() : Progress::failed((*script)->failure());
+    };
+}
+
+namespace {
+
+// A tap done is one move of a longer step.
+Progress goOn(Progress tapped) {
+    return tapped.state == Progress::State::Failed ? tapped : Progress::running();
+}
+
+} // namespace
+
+Step buyWatchingWhileShort(std::string buy, std::string offer, std::string watch,
+                           std::function<bool()> paid, int videos) {
+    struct State {
+        int taps = 0;
+        int framesToWait = 0;
+    };
+    // A second for a tap on watch to bring its video and coins, or the next video to load.
+    constexpr int patience = 60;
+    auto state = std::make_shared<State>();
+    return [=]() {
+        if (paid()) {
+            return Progress::done();
+        }
+        if (packages::ads::shownAd()) {
+            packages::ads::finishShownAd();
+            return Progress::running();
+        }
+        if (!shown(offer)) {
+            state->framesToWait = 0;
+            return goOn(tap(buy)());
+        }
+        if (state->framesToWait > 0) {
+            --state->framesToWait;
+            return Progress::running();
+        }
+        if (state->taps++ == 3 * videos) {
+            return Progress::failed("still short after " + std::to_string(3 * videos) +
+                                    " taps on watch");
+        }
+        state->framesToWait = patience;
+        return goOn(tap(watch)());
     };
 }
 

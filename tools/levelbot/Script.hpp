@@ -56,6 +56,14 @@ Step wait(float seconds);
 Step tap(std::string path);
 Step check(std::function<bool()> condition, std::string what);
 Step act(std::function<void()> action);
+// Runs a script of its own as one step, built when the step starts: the steps of one level's
+// script, spliced into a longer session, find that level's scene as it is then.
+Step nested(std::function<Script()> make);
+// Buys at a shop's dialog as a player short of coins does: buy; while the no-coins offer shows,
+// watch its video to the end and buy again, until `paid` holds; a video not loaded yet is asked
+// for again a second later (at most 3 x `videos` taps on watch).
+Step buyWatchingWhileShort(std::string buy, std::string offer, std::string watch,
+                           std::function<bool()> paid, int videos = 10);
 // Asks for a picture of this frame by name (nothing without `picture`) and holds still a moment,
 // so the picture shows the moment and not the next steps.
 Step pictureOf(std::function<void(const std::string&)> picture, std::string name);

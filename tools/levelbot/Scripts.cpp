@@ -1,6 +1,7 @@
 #include "levelbot/Scripts.hpp"
 
 #include "levelbot/Demo.hpp"
+#include "levelbot/EveryLevel.hpp"
 #include "levelbot/HorseLevels.hpp"
 #include "levelbot/ImplementLevels.hpp"
 #include "levelbot/Level1.hpp"
@@ -37,6 +38,8 @@ const std::vector<BotScript>& botScripts() {
         {"level9corn", "14Level9SellWheat", 8, level9CornChosen},
         {"level3", "7Level3HorseSeeds", 2, level3},
         {"level6", "10Level6HorseMarket", 5, level6},
+        // Every level of both crops: about fifty minutes of game time.
+        {"every-level", "0Splash", 0, everyLevel, true, 60},
     };
     return scripts;
 }

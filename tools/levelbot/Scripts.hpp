@@ -21,6 +21,8 @@ struct BotScript {
     int currentLevel = 0;
     std::function<Script(DrivingBot&, PictureCall)> make;
     bool throughMenus = false;
+    // Game time that bounds a headless run, so a script that hangs still ends.
+    int minutes = 10;
 };
 
 const std::vector<BotScript>& botScripts();

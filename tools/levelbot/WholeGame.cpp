@@ -7,6 +7,7 @@
 #include "engine/ui/Controls.hpp"
 #include "engine/ui/UiDriver.hpp"
 #include "levelbot/Level2.hpp"
+#include "levelbot/Menus.hpp"
 #include "packages/localization/Localization.hpp"
 #include "packages/platform/Toasts.hpp"
 #include "packages/platform/UiThread.hpp"
@@ -19,18 +20,6 @@ namespace {
 
 engine::Engine& game() {
     return engine::Engine::current();
-}
-
-std::string sceneName() {
-    return game().scenes().activeSceneName();
-}
-
-// The scene is loaded and has started: a load lands at a frame's end, and the new scene's
-// behaviours start after the next frame's input, where the bot plays.
-Step reach(std::string scene, float seconds = 5) {
-    auto framesIn = std::make_shared<int>(0);
-    return waitUntil([scene, framesIn] { return sceneName() == scene && ++*framesIn > 1; }, seconds,
-                     "the scene " + scene);
 }
 
 Step choose(std::string dropdown, int option) {
@@ -50,98 +39,7 @@ int coins() {
     return game().settings().getInt("v_Cash");
 }
 
-bool pressable(const std::string& path) {
-    engine::GameObject* o = game().find(path);
-    engine::ui::Button* b = o ? o->getComponent<engine::ui::Button>() : nullptr;
-    return b && b->interactable;
-}
-
-Step levelOpen(int n, bool open) {
-    std::string path = "Canvas/levelsDlg/Level" + std::to_string(n);
-    return check([path, open] { return pressable(path) == open; },
-                 "level " + std::to_string(n) + (open ? " open" : " closed"));
-}
-
-// A level scene has its HUD running once the load is through.
-Step levelRunning(std::string scene) {
-    return waitUntil([scene] { return sceneName() == scene && shown("HUD/GamePlayGUI"); }, 10,
-                     scene + " running");
-}
-
-using Picture = std::function<void(const std::string&)>;
-
-// The picture is of the frame it was asked in; the step then lets that frame end, so the next
-// picture is not asked for in the same frame.
-Step pictureOf(const Picture& picture, std::string name) {
-    auto asked = std::make_shared<bool>(false);
-    return [picture, name, asked]() {
-        if (*asked) {
-            return Progress::done();
-        }
-        *asked = true;
-        if (picture) {
-            picture(name);
-        }
-        return Progress::running();
-    };
-}
-
-float loadingBar() {
-    engine::GameObject* o = game().find("Canvas/loadingimg/progressSlider");
-    engine::ui::Slider* slider = o ? o->getComponent<engine::ui::Slider>() : nullptr;
-    return slider ? slider->value() : -1;
-}
-
-// A picture of the loading bar partly filled, the first frame it is; a level whose assets are
-// all loaded already may come up before the bar shows anything between empty and full.
-Step midway(Picture picture) {
-    return waitUntil(
-        [picture] {
-            float value = loadingBar();
-            if (value > 0 && value < 1) {
-                if (picture) {
-                    picture("loading");
-                }
-                return true;
-            }
-            return value < 0;
-        },
-        10, "the level loaded");
-}
-
-// From the splash through the menu's Play to the garage.
-void toGarage(Script& s) {
-    s.then("the splash", reach("0Splash", 1))
-        .then("the main menu after the splash", reach("1MainMenu", 4))
-        .then("play", tap("Canvas/ButtonPack/PanelGroup/PlayBtn"))
-        .then("the garage", reach("2Garage"));
-}
-
-void cropToLevels(Script& s, const Picture& picture) {
-    s.then("the crop screen", reach("3.0CropSel"))
-        .then("picture", pictureOf(picture, "crop"))
-        .then("wheat", tap("Canvas/WheatCrop"))
-        .then("wheat chosen",
-              check([] { return game().settings().getString("Crop") == "Wheat"; }, "Crop = Wheat"))
-        .then("to the levels", tap("Canvas/NextBtn"))
-        .then("the level screen", reach("3.1LevelsSelection"))
-        .then("picture", pictureOf(picture, "levels"));
-}
-
-// From the level screen: that level, the button controls and the loading bar.
-void startLevel(Script& s, int level, const Picture& picture) {
-    s.then("level " + std::to_string(level), tap("Canvas/levelsDlg/Level" + std::to_string(level)))
-        .then("the control screen", reach("3.2controlSelection"))
-        .then("picture", pictureOf(picture, "controls"))
-        .then("button controls", tap("Canvas/ButtonsCard"))
-        .then("Buttons stored",
-              check([] { return game().settings().getString("ControlMode") == "Buttons"; },
-                    "ControlMode = Buttons"))
-        .then("next", tap("Canvas/NextBtn"))
-        .then("the loading bar", check([] { return shown("Canvas/loadingimg/progressSlider"); },
-                                       "the loading bar shown"))
-        .then("the bar midway", midway(picture));
-}
+using Picture = MenuPicture;
 
 // The first session into `level` (1, or 2 for a player who has finished level 1).
 Script firstSessionInto(int level, const Picture& picture, int language) {
@@ -162,13 +60,13 @@ Script firstSessionInto(int level, const Picture& picture, int language) {
         .then("in Hindi", languageIs("Hindi (India)"))
         .then("the player's language", choose(window + "LanguageList", language))
         .then("in the player's language", languageIs(chosen))
-        .then("picture", pictureOf(picture, "settings"))
+        .then("picture", pictureOfFrame(picture, "settings"))
         .then("close the settings", tap(window + "XBtn"))
-        .then("picture", pictureOf(picture, "menu"))
+        .then("picture", pictureOfFrame(picture, "menu"))
         .then("play", tap("Canvas/ButtonPack/PanelGroup/PlayBtn"))
         .then("the garage", reach("2Garage"))
         .then("the first coins", check([] { return coins() == 5000; }, "5000 coins"))
-        .then("picture", pictureOf(picture, "garage"))
+        .then("picture", pictureOfFrame(picture, "garage"))
         .then("browse to green", tap("Canvas/NextArrow"))
         .then("the green tractor", waitShown("greenTractor", 1))
         .then("green is too dear", tap("greenTractor/UI/SelectBtn"))
@@ -176,7 +74,7 @@ Script firstSessionInto(int level, const Picture& picture, int language) {
         .then("still red", check([] { return game().settings().getString("tractor") == "red"; },
                                  "tractor = red"))
         .then("the coin shop", tap("Canvas/CoinBox/PlusBtn"))
-        .then("picture", pictureOf(picture, "shop"))
+        .then("picture", pictureOfFrame(picture, "shop"))
         .then("the video ready", wait(1.2f))
         .then("free coins", tap(shop + "FreeCoinsBtn"))
         .then("the video paid", waitUntil([] { return coins() == 7000; }, 4, "7000 coins"))
@@ -225,14 +123,7 @@ Script secondSession(DrivingBot& bot, std::function<void(const std::string&)> pi
     s.then("level 2 open", levelOpen(2, true)).then("level 3 closed", levelOpen(3, false));
     startLevel(s, 2, picture);
     s.then("level 2 running", levelRunning("6Level2Cultivator"));
-    auto play = std::make_shared<Script>(level2(bot, picture));
-    s.then("level 2 played through",
-           [play]() {
-               if (play->tick()) {
-                   return Progress::running();
-               }
-               return play->passed() ? Progress::done() : Progress::failed(play->failure());
-           })
+    s.then("level 2 played through", nested([&bot, picture] { return level2(bot, picture); }))
         .then("next", tap("HUD/Panels/CompletePanel/NextBtn"))
         .then("the level screen", reach("3.1LevelsSelection"))
         .then("level 3 open", levelOpen(3, true))

@@ -88,8 +88,8 @@ int main(int argc, char** argv) {
     }
     // Fixed frames, so a run repeats exactly.
     options.frameTime = options.frameTime.value_or(1.0f / 60.0f);
-    // The bot ends the run itself; headless, ten minutes of game time bound a script that hangs.
-    options.frames = options.frames.value_or(options.headless ? 36000 : -1);
+    // The bot ends the run itself; headless, the script's minutes of game time bound it.
+    options.frames = options.frames.value_or(options.headless ? script.minutes * 60 * 60 : -1);
     options.drawOnlyPictures = !watch;
     options.realSpeed = watch;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "game/e2e/LevelFixture.hpp"
+#include "levelbot/EveryLevel.hpp"
 #include "packages/localization/LocalizationAssets.hpp"
 
 #include <filesystem>
@@ -62,5 +63,43 @@ TEST_F(WholeGame, LevelTwoPlayedThroughOpensLevelThreeAndThePauseMenuLeadsHome) 
     EXPECT_EQ(engine.scenes().activeSceneName(), "1MainMenu");
     EXPECT_EQ(engine.settings().getInt("UnlockLevelsWheat"), 2);
     EXPECT_EQ(engine.settings().getInt("v_Cash"), 5000 + 1500);
+    expectNoErrors();
+}
+
+TEST_F(WholeGame, ANewPlayerPlaysEveryLevelInWheatThenTheCornLevelsThroughThePickers) {
+    std::vector<std::string> paid;
+    levelbot::Script script = levelbot::everyLevel(bot, [&](const std::string& name) {
+        if (name.ends_with("-paid")) {
+            paid.push_back(name);
+        }
+    });
+    play(script, 3600);
+    std::vector<std::string> expected;
+    for (int n = 1; n <= 9; ++n) {
+        expected.push_back("wheat-" + std::to_string(n) + "-paid");
+    }
+    for (int n = 1; n <= 8; ++n) {
+        expected.push_back("corn-" + std::to_string(n) + "-paid");
+    }
+    EXPECT_EQ(paid, expected);
+    EXPECT_EQ(engine.settings().getString("unLockCorn"), "true");
+    EXPECT_EQ(engine.settings().getInt("UnlockLevelsWheat"), 8);
+    EXPECT_EQ(engine.settings().getInt("UnlockLevelsCorn"), 8);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "3.1LevelsSelection");
+    expectNoErrors();
+}
+
+// The first session spends the first coins on the green tractor: the next launch plays every
+// level with it, watching the videos offered where the coins fall short of a purchase.
+TEST_F(WholeGame, APlayerWhoBoughtTheGreenTractorPlaysEveryLevelWithIt) {
+    levelbot::Script first = levelbot::firstSession(bot);
+    play(first, 60);
+    ASSERT_EQ(engine.settings().getInt("v_Cash"), 1000);
+    ASSERT_TRUE(engine.scenes().loadSceneNow(0));
+    levelbot::Script script = levelbot::everyLevel(bot);
+    play(script, 3600);
+    EXPECT_EQ(engine.settings().getString("tractor"), "green");
+    EXPECT_EQ(engine.settings().getString("unLockCorn"), "true");
+    EXPECT_EQ(engine.settings().getInt("UnlockLevelsCorn"), 8);
     expectNoErrors();
 }
