@@ -12,6 +12,8 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/UiDriver.hpp"
 #include "levelbot/Arrival.hpp"
+#include "levelbot/DrivingBot.hpp"
+#include "levelbot/Level2.hpp"
 #include "packages/vehicle/Vehicle.hpp"
 
 #include <benchmark/benchmark.h>
@@ -26,6 +28,7 @@ constexpr float frameTime = 1.0f / 60;
 // The intro camera flight, the hand-over of the tractor and a wait with its first dialog shown.
 constexpr int introFrames = 20 * 60;
 constexpr int drivingFrames = 20 * 60;
+constexpr int fieldWorkFrames = 10 * 60;
 
 engine::EngineConfig levelConfig() {
     engine::EngineConfig config;
@@ -147,6 +150,41 @@ void BM_Level2Driving(benchmark::State& state) {
     state.counters["km/h at end"] = speed;
 }
 BENCHMARK(BM_Level2Driving)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The bot ploughing on once half the field is worked, with its patches laid: the level's heaviest
+// frames, the bot's own work included.
+void BM_Level2FieldWork(benchmark::State& state) {
+    engine::log::setStderrEnabled(false);
+    int errors = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = openLevel(state);
+        if (!run) {
+            break;
+        }
+        levelbot::DrivingBot bot;
+        bool halfDone = false;
+        levelbot::Script script = levelbot::level2(
+            bot, [&](const std::string& name) { halfDone |= name == "field-half"; });
+        for (int i = 0; i < 300 * 60 && !halfDone && script.tick(); ++i) {
+            run->engine.frame(frameTime);
+        }
+        if (!halfDone) {
+            state.SkipWithError("the bot did not work half the field");
+            break;
+        }
+        state.ResumeTiming();
+        for (int i = 0; i < fieldWorkFrames && script.tick(); ++i) {
+            run->engine.frame(frameTime);
+        }
+        state.PauseTiming();
+        errors += run->log.count(engine::LogLevel::Error);
+        run.reset();
+        state.ResumeTiming();
+    }
+    report(state, fieldWorkFrames, errors);
+}
+BENCHMARK(BM_Level2FieldWork)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The level's load alone: in a fresh process (run it with --benchmark_repetitions=1 in new
 // processes) the first iteration is the cold load a player waits for; the later ones show what
