@@ -94,12 +94,27 @@ private:
 };
 
 // Rises over `attack`, falls by a factor e every `decay` seconds and fades out over the last
-// moments of `length`.
-float envelope(float t, float attack, float decay, float length) {
-    float rise = attack > 0 ? std::min(1.0f, t / attack) : 1.0f;
-    float end = std::clamp((length - t) / fadeSeconds, 0.0f, 1.0f);
-    return rise * std::exp(-t / decay) * end;
-}
+// moments of `length`; asked sample after sample from the first. The fall is a running product:
+// a multiplication a sample instead of an exponential.
+class Envelope {
+public:
+    Envelope(float attack, float decay, float length)
+        : attack_(attack), length_(length),
+          step_(std::exp(-1.0 / (static_cast<double>(decay) * sampleRate))) {}
+    float next(float t) {
+        float rise = attack_ > 0 ? std::min(1.0f, t / attack_) : 1.0f;
+        float end = std::clamp((length_ - t) / fadeSeconds, 0.0f, 1.0f);
+        float value = rise * static_cast<float>(fall_) * end;
+        fall_ *= step_;
+        return value;
+    }
+
+private:
+    float attack_;
+    float length_;
+    double step_;
+    double fall_ = 1;
+};
 
 struct Tone {
     double frequency = 440;
@@ -127,6 +142,7 @@ void addTone(Samples& out, double at, const Tone& tone) {
     double frequency = tone.frequency;
     double glide = count > 0 ? std::pow(tone.glide, 1.0 / static_cast<double>(count)) : 1.0;
     double phase = 0;
+    Envelope envelope(tone.attack, tone.decay, tone.length);
     for (std::size_t i = 0; i < count; ++i) {
         float t = static_cast<float>(i) / sampleRate;
         // A step stays below a cycle, so this is phase - floor(phase) without the library call.
@@ -141,7 +157,7 @@ void addTone(Samples& out, double at, const Tone& tone) {
                 wave += tone.harmonics[k] * sine(double(k + 1) * phase);
             }
         }
-        out[start + i] += tone.level * envelope(t, tone.attack, tone.decay, tone.length) * wave;
+        out[start + i] += tone.level * envelope.next(t) * wave;
     }
 }
 
@@ -150,10 +166,10 @@ void addBurst(Samples& out, double at, const Burst& burst, Random& random) {
     std::size_t count = framesOf(burst.length);
     out.resize(std::max(out.size(), start + count));
     Bandpass filter(burst.centre, burst.damping);
+    Envelope envelope(0.0005f, burst.decay, burst.length);
     for (std::size_t i = 0; i < count; ++i) {
         float t = static_cast<float>(i) / sampleRate;
-        out[start + i] +=
-            burst.level * envelope(t, 0.0005f, burst.decay, burst.length) * filter(noise(random));
+        out[start + i] += burst.level * envelope.next(t) * filter(noise(random));
     }
 }
 
