@@ -442,14 +442,15 @@ void PhysicsSystem::refreshWatches() {
     watchesStale_ = false;
 }
 
-// True when colliderChanged would find nothing to do: the same tests, from the copies (a copy
-// made for another collider counts as a change). Nothing in sync moves an object, so links the
-// previous collider has just passed need no second look.
+// The collider's own settings as it was built, and its copies made for it.
 bool PhysicsSystem::settingsUnchanged(const Watch& w, const Collider& c) const {
     return w.collider == &c && !c.dirty_ && c.shapeParams() == c.builtParams_ &&
            c.center == c.builtCenter_ && c.isTrigger == c.builtTrigger_;
 }
 
+// True when colliderChanged would find nothing to do: the same tests, from the copies (a copy
+// made for another collider counts as a change). Nothing in sync moves an object, so links the
+// previous collider has just passed need no second look.
 bool PhysicsSystem::unchanged(const Watch& w, const Collider& c, bool previousUnchanged) const {
     if (!settingsUnchanged(w, c)) {
         return false;
