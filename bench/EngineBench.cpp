@@ -62,6 +62,24 @@ void BM_FrameOf10000Behaviours(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOf10000Behaviours)->Unit(benchmark::kMillisecond);
 
+// A path from a root among 2,000 roots of five objects each, as bots and game code look up
+// buttons and panels.
+void BM_FindByPath(benchmark::State& state) {
+    registerBenchTypes();
+    engine::log::setStderrEnabled(false);
+    engine::Engine engine;
+    for (int i = 0; i < 2000; ++i) {
+        auto& root = engine.createObject(fmt::format("root{}", i));
+        for (int k = 0; k < 4; ++k) {
+            engine.createObject(fmt::format("part{}", k)).setParent(&root, false);
+        }
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine.find("root1999/part3"));
+    }
+}
+BENCHMARK(BM_FindByPath)->Unit(benchmark::kMicrosecond);
+
 void BM_SceneLoadOf2000Objects(benchmark::State& state) {
     registerBenchTypes();
     engine::log::setStderrEnabled(false);

@@ -1,18 +1,19 @@
-// A real level run on the headless engine, entered as the e2e tests enter it: the build list
-// loaded, the main menu's defaults stored, the on-screen controls chosen, every engine module and
-// game class registered. Each iteration is a fresh engine and level; the load and anything before
-// the measured phase run with the clock stopped. The "sim_s_per_s" counter is the game time the
-// measured frames cover per second of run time: a level should run far faster than real time
-// headless (1000 or more), so long bot runs stay cheap.
+// A real level run on the headless engine, set up as the game sets itself up (localization, ads,
+// platform, every engine module and game class) and entered as the e2e tests enter it: the build
+// list loaded, the main menu's defaults stored, the on-screen controls chosen. Each iteration is a
+// fresh engine and level; the load and anything before the measured phase run with the clock
+// stopped. The "sim_s_per_s" counter is the game time the measured frames cover per second of run
+// time: a level should run far faster than real time headless (1000 or more), so long bot runs stay
+// cheap.
+#include "app/GameSetup.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Statics.hpp"
 #include "engine/runtime/Engine.hpp"
-#include "engine/runtime/Modules.hpp"
-#include "engine/scene/Assets.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/UiDriver.hpp"
-#include "game/GameTypes.hpp"
 #include "levelbot/Arrival.hpp"
+#include "levelbot/DrivingBot.hpp"
+#include "levelbot/Level2.hpp"
 #include "packages/vehicle/Vehicle.hpp"
 
 #include <benchmark/benchmark.h>
@@ -27,6 +28,7 @@ constexpr float frameTime = 1.0f / 60;
 // The intro camera flight, the hand-over of the tractor and a wait with its first dialog shown.
 constexpr int introFrames = 20 * 60;
 constexpr int drivingFrames = 20 * 60;
+constexpr int fieldWorkFrames = 10 * 60;
 
 engine::EngineConfig levelConfig() {
     engine::EngineConfig config;
@@ -40,18 +42,29 @@ struct LevelRun {
 
     LevelRun() {
         engine::statics::resetAll();
-        engine::registerEngineModules(engine.assets());
-        game::registerGameTypes();
+        app::Options options;
+        options.headless = true;
+        options.assetDir = PLOWDAY_ASSET_DIR;
+        options.dataDir = (std::filesystem::temp_directory_path() / "plowday-bench-data").string();
+        app::gameSetup(options)(engine);
     }
 
     bool open(int buildIndex) {
+        if (!enter()) {
+            return false;
+        }
+        return engine.scenes().loadSceneNow(buildIndex);
+    }
+
+    // Everything before the level's load.
+    bool enter() {
         if (!engine.scenes().loadBuildList(std::filesystem::path(PLOWDAY_ASSET_DIR) / "scenes" /
                                            "build.yaml")) {
             return false;
         }
         engine.input().setScreenSize(1280, 720);
         levelbot::arriveFromMenus(engine, 1);
-        return engine.scenes().loadSceneNow(buildIndex);
+        return true;
     }
 
     void frames(int count) {
@@ -137,5 +150,73 @@ void BM_Level2Driving(benchmark::State& state) {
     state.counters["km/h at end"] = speed;
 }
 BENCHMARK(BM_Level2Driving)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The bot ploughing on once half the field is worked, with its patches laid: the level's heaviest
+// frames, the bot's own work included.
+void BM_Level2FieldWork(benchmark::State& state) {
+    engine::log::setStderrEnabled(false);
+    int errors = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = openLevel(state);
+        if (!run) {
+            break;
+        }
+        levelbot::DrivingBot bot;
+        bool halfDone = false;
+        levelbot::Script script = levelbot::level2(
+            bot, [&](const std::string& name) { halfDone |= name == "field-half"; });
+        for (int i = 0; i < 300 * 60 && !halfDone && script.tick(); ++i) {
+            run->engine.frame(frameTime);
+        }
+        if (!halfDone) {
+            state.SkipWithError("the bot did not work half the field");
+            break;
+        }
+        state.ResumeTiming();
+        for (int i = 0; i < fieldWorkFrames && script.tick(); ++i) {
+            run->engine.frame(frameTime);
+        }
+        state.PauseTiming();
+        errors += run->log.count(engine::LogLevel::Error);
+        run.reset();
+        state.ResumeTiming();
+    }
+    report(state, fieldWorkFrames, errors);
+}
+BENCHMARK(BM_Level2FieldWork)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The level's load alone: in a fresh process (run it with --benchmark_repetitions=1 in new
+// processes) the first iteration is the cold load a player waits for; the later ones show what
+// stays cached in the process.
+void loadLevel(benchmark::State& state) {
+    engine::log::setStderrEnabled(false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<LevelRun>();
+        if (!run->enter()) {
+            state.SkipWithError("the build list did not load");
+            break;
+        }
+        state.ResumeTiming();
+        if (!run->engine.scenes().loadSceneNow(cultivatorLevel)) {
+            state.SkipWithError("the level did not load");
+            break;
+        }
+        state.PauseTiming();
+        run.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_Level2ColdLoad(benchmark::State& state) {
+    loadLevel(state);
+}
+BENCHMARK(BM_Level2ColdLoad)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Level2Load(benchmark::State& state) {
+    loadLevel(state);
+}
+BENCHMARK(BM_Level2Load)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace

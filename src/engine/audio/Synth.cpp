@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <fmt/format.h>
+#include <map>
+#include <mutex>
 #include <numbers>
 #include <stdexcept>
 
@@ -26,6 +28,33 @@ std::size_t framesOf(double seconds) {
 double noteFrequency(int key) {
     return 440.0 * std::pow(2.0, (key - 69) / 12.0);
 }
+
+// sin(2 pi x) from a table, interpolated: within 3e-7 of std::sin and several times faster, which
+// matters with a few sines per sample of every clip a scene loads.
+class Sine {
+public:
+    Sine() {
+        for (std::size_t i = 0; i < values_.size(); ++i) {
+            values_[i] = static_cast<float>(std::sin(twoPi * static_cast<double>(i) / size));
+        }
+    }
+    float operator()(double cycles) const {
+        // The fraction without std::floor, which is a library call here.
+        double at = (cycles - static_cast<double>(static_cast<std::int64_t>(cycles))) * size;
+        if (at < 0) {
+            at += size;
+        }
+        auto i = static_cast<std::size_t>(at);
+        float w = static_cast<float>(at - static_cast<double>(i));
+        return values_[i] + w * (values_[i + 1] - values_[i]);
+    }
+
+private:
+    static constexpr std::size_t size = 4096;
+    std::array<float, size + 1> values_{};
+};
+
+const Sine sine;
 
 float noise(Random& random) {
     return random.range(-1.0f, 1.0f);
@@ -65,12 +94,27 @@ private:
 };
 
 // Rises over `attack`, falls by a factor e every `decay` seconds and fades out over the last
-// moments of `length`.
-float envelope(float t, float attack, float decay, float length) {
-    float rise = attack > 0 ? std::min(1.0f, t / attack) : 1.0f;
-    float end = std::clamp((length - t) / fadeSeconds, 0.0f, 1.0f);
-    return rise * std::exp(-t / decay) * end;
-}
+// moments of `length`; asked sample after sample from the first. The fall is a running product:
+// a multiplication a sample instead of an exponential.
+class Envelope {
+public:
+    Envelope(float attack, float decay, float length)
+        : attack_(attack), length_(length),
+          step_(std::exp(-1.0 / (static_cast<double>(decay) * sampleRate))) {}
+    float next(float t) {
+        float rise = attack_ > 0 ? std::min(1.0f, t / attack_) : 1.0f;
+        float end = std::clamp((length_ - t) / fadeSeconds, 0.0f, 1.0f);
+        float value = rise * static_cast<float>(fall_) * end;
+        fall_ *= step_;
+        return value;
+    }
+
+private:
+    float attack_;
+    float length_;
+    double step_;
+    double fall_ = 1;
+};
 
 struct Tone {
     double frequency = 440;
@@ -98,19 +142,22 @@ void addTone(Samples& out, double at, const Tone& tone) {
     double frequency = tone.frequency;
     double glide = count > 0 ? std::pow(tone.glide, 1.0 / static_cast<double>(count)) : 1.0;
     double phase = 0;
+    Envelope envelope(tone.attack, tone.decay, tone.length);
     for (std::size_t i = 0; i < count; ++i) {
         float t = static_cast<float>(i) / sampleRate;
+        // A step stays below a cycle, so this is phase - floor(phase) without the library call.
         phase += frequency / sampleRate;
-        phase -= std::floor(phase);
+        if (phase >= 1) {
+            phase -= 1;
+        }
         frequency *= glide;
         float wave = 0;
         for (std::size_t k = 0; k < tone.harmonics.size(); ++k) {
             if (tone.harmonics[k] != 0) {
-                wave +=
-                    tone.harmonics[k] * static_cast<float>(std::sin(twoPi * double(k + 1) * phase));
+                wave += tone.harmonics[k] * sine(double(k + 1) * phase);
             }
         }
-        out[start + i] += tone.level * envelope(t, tone.attack, tone.decay, tone.length) * wave;
+        out[start + i] += tone.level * envelope.next(t) * wave;
     }
 }
 
@@ -119,10 +166,10 @@ void addBurst(Samples& out, double at, const Burst& burst, Random& random) {
     std::size_t count = framesOf(burst.length);
     out.resize(std::max(out.size(), start + count));
     Bandpass filter(burst.centre, burst.damping);
+    Envelope envelope(0.0005f, burst.decay, burst.length);
     for (std::size_t i = 0; i < count; ++i) {
         float t = static_cast<float>(i) / sampleRate;
-        out[start + i] +=
-            burst.level * envelope(t, 0.0005f, burst.decay, burst.length) * filter(noise(random));
+        out[start + i] += burst.level * envelope.next(t) * filter(noise(random));
     }
 }
 
@@ -189,7 +236,7 @@ float firingPulse(double phase) {
 float firingTone(double phase) {
     float tone = 0;
     for (int k = 1; k <= 6; ++k) {
-        tone += static_cast<float>(std::sin(twoPi * k * phase + 0.7 * k * k)) / k;
+        tone += sine(k * phase + 0.7 * k * k / twoPi) / k;
     }
     return 0.6f * tone * (0.35f + 0.65f * firingPulse(phase));
 }
@@ -204,7 +251,7 @@ Samples engineLoop(float seconds, double firing, float roughness, Random& random
     Lowpass rumble(rate * 6);
     for (std::size_t i = 0; i < s.size(); ++i) {
         double phase = rate * static_cast<double>(i) / sampleRate;
-        phase -= std::floor(phase);
+        phase -= static_cast<double>(static_cast<std::int64_t>(phase));
         s[i] = firingTone(phase) + 5 * roughness * rumble(noise(random)) * firingPulse(phase);
     }
     crossfadeLoop(s, length);
@@ -281,10 +328,9 @@ Samples engineStart(float seconds, float pitch, Random& random) {
     double firePhase = 0;
     for (std::size_t i = 0; i < count; ++i) {
         float t = static_cast<float>(i) / sampleRate;
-        float compression = 0.5f + 0.5f * static_cast<float>(std::sin(twoPi * 9 * t));
+        float compression = 0.5f + 0.5f * sine(9.0 * t);
         crankPhase += (140 + 40 * compression) * pitch / sampleRate;
-        float whine = static_cast<float>(std::sin(twoPi * crankPhase) +
-                                         0.3 * std::sin(twoPi * 2 * crankPhase));
+        float whine = sine(crankPhase) + 0.3f * sine(2 * crankPhase);
         float crankLevel = math::clamp01((catchAt + 0.15f - t) / 0.15f) * std::min(1.0f, t / 0.03f);
         float crank = 0.5f * crankLevel * (0.4f + 0.6f * compression) * whine;
 
@@ -373,8 +419,8 @@ Samples water(float seconds, float pitch, Random& random) {
     Bandpass high(1800.0 * pitch, 0.7f);
     for (std::size_t i = 0; i < s.size(); ++i) {
         double cycle = static_cast<double>(i) / static_cast<double>(length);
-        float mix = 0.5f + 0.5f * static_cast<float>(std::sin(twoPi * 2 * cycle));
-        float flutter = 0.7f + 0.3f * static_cast<float>(std::sin(twoPi * 7 * cycle));
+        float mix = 0.5f + 0.5f * sine(2 * cycle);
+        float flutter = 0.7f + 0.3f * sine(7 * cycle);
         float n = noise(random);
         s[i] = (low(n) * (1 - mix) + high(n) * mix) * flutter;
     }
@@ -475,6 +521,29 @@ constexpr Entry recipes[] = {
     {"harvester", 3.0f, harvester}, {"water", 3.0f, water},
 };
 
+// The samples of every clip made in this process, by what made them: each engine's assets, and a
+// scene loaded again, take them instead of making them again.
+struct Made {
+    std::string recipe;
+    float seconds;
+    float pitch;
+    std::uint32_t seed;
+    auto operator<=>(const Made&) const = default;
+};
+
+const Samples& samplesOf(const Entry& entry, float seconds, const Recipe& recipe) {
+    static std::mutex lock;
+    static std::map<Made, Samples> made;
+    std::lock_guard guard(lock);
+    Made key{recipe.recipe, seconds, recipe.pitch, recipe.seed};
+    auto it = made.find(key);
+    if (it == made.end()) {
+        Random random(recipe.seed);
+        it = made.emplace(std::move(key), entry.render(seconds, recipe.pitch, random)).first;
+    }
+    return it->second;
+}
+
 const Entry* find(std::string_view name) {
     for (const Entry& e : recipes) {
         if (name == e.name) {
@@ -515,12 +584,11 @@ AudioClip synthesize(std::string name, const Recipe& recipe) {
         throw std::invalid_argument(fmt::format("a recipe's pitch lies from {} to {}, not {}",
                                                 minPitch, maxPitch, recipe.pitch));
     }
-    Random random(recipe.seed);
     AudioClip clip;
     clip.name = std::move(name);
     clip.sampleRate = sampleRate;
     clip.channels = 1;
-    clip.samples = entry->render(seconds, recipe.pitch, random);
+    clip.samples = samplesOf(*entry, seconds, recipe);
     return clip;
 }
 

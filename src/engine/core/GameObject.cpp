@@ -124,6 +124,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
     }
     bool wasActive = activeInHierarchy_;
     parent_ = parent;
+    notePoseChange();
     if (parent) {
         parent->children_.push_back(std::move(self));
         if (parent->scene_ != scene_) {

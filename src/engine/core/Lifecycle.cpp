@@ -167,6 +167,7 @@ void Lifecycle::destroyNow(GameObject& object) {
         return;
     }
     destroyTree(object);
+    notePoseChange();
 
     std::unique_ptr<GameObject> owned;
     if (object.parent_) {

@@ -30,14 +30,20 @@ public:
     EngineObject(const EngineObject&) = delete;
     EngineObject& operator=(const EngineObject&) = delete;
 
-    bool alive() const { return anchor_->target != nullptr; }
+    // From a flag of its own, not the anchor: the frame's walks over every behaviour then read
+    // each one's memory only, not a second allocation as well.
+    bool alive() const { return alive_; }
     const std::shared_ptr<Anchor>& anchor() const { return anchor_; }
 
 protected:
-    void markDead() { anchor_->target = nullptr; }
+    void markDead() {
+        anchor_->target = nullptr;
+        alive_ = false;
+    }
 
 private:
     std::shared_ptr<Anchor> anchor_;
+    bool alive_ = true;
 };
 
 // A handle to an object or component that tests empty once its target is destroyed.

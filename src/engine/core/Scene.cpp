@@ -7,6 +7,7 @@ namespace engine {
 Scene::~Scene() = default;
 
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
+    notePoseChange();
     auto object = std::make_unique<GameObject>(std::move(name), this);
     GameObject& ref = *object;
     if (parent) {
@@ -53,6 +54,7 @@ std::unique_ptr<GameObject> Scene::releaseRoot(GameObject& root) {
 }
 
 void Scene::adoptRoot(std::unique_ptr<GameObject> root, std::size_t position) {
+    notePoseChange();
     std::function<void(GameObject&)> move = [&](GameObject& o) {
         o.scene_ = this;
         for (GameObject* c : o.children()) {

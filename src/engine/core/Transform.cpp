@@ -4,6 +4,18 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t changes = 0;
+}
+
+std::uint64_t poseChanges() {
+    return changes;
+}
+
+void notePoseChange() {
+    ++changes;
+}
+
 Transform* Transform::parent() const {
     GameObject* p = gameObject().parent();
     return p ? &p->transform() : nullptr;
@@ -15,11 +27,13 @@ void Transform::copyLocalPose(const Transform& other) {
     localEuler_ = other.localEuler_;
     eulerWritten_ = other.eulerWritten_;
     localScale_ = other.localScale_;
+    notePoseChange();
 }
 
 void Transform::setLocalRotation(const Quat& q) {
     localRotation_ = glm::normalize(q);
     eulerWritten_ = false;
+    notePoseChange();
 }
 
 Vec3 Transform::localEulerAngles() const {
@@ -30,6 +44,7 @@ void Transform::setLocalEulerAngles(const Vec3& degrees) {
     localEuler_ = degrees;
     localRotation_ = math::fromEuler(degrees);
     eulerWritten_ = true;
+    notePoseChange();
 }
 
 Vec3 Transform::position() const {
@@ -40,6 +55,7 @@ Vec3 Transform::position() const {
 void Transform::setPosition(const Vec3& world) {
     Transform* p = parent();
     localPosition_ = p ? p->inverseTransformPoint(world) : world;
+    notePoseChange();
 }
 
 Quat Transform::rotation() const {

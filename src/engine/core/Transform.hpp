@@ -3,9 +3,16 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 
+#include <cstdint>
+
 namespace engine {
 
 enum class Space { Self, World };
+
+// Counts every change, in this process, to any object's local pose, parent or scene: a check of
+// where things stand can tell at once that nothing anywhere has moved since it last looked.
+std::uint64_t poseChanges();
+void notePoseChange();
 
 // Position, rotation and scale of an object relative to its parent. Local Euler angles are kept
 // as they were written and read back normalised to [0, 360): game code compares them against
@@ -13,13 +20,19 @@ enum class Space { Self, World };
 class Transform : public Component {
 public:
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        notePoseChange();
+    }
     Quat localRotation() const { return localRotation_; }
     void setLocalRotation(const Quat& q);
     Vec3 localEulerAngles() const;
     void setLocalEulerAngles(const Vec3& degrees);
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalScale(const Vec3& s) {
+        localScale_ = s;
+        notePoseChange();
+    }
 
     Vec3 position() const;
     void setPosition(const Vec3& world);

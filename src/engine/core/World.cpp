@@ -184,23 +184,25 @@ void World::forEachActiveObject(const std::function<bool(GameObject&)>& visit) c
     }
 }
 
+// A path names a root first, so only the roots are looked at, not every object below them.
 GameObject* World::find(std::string_view nameOrPath) const {
-    GameObject* found = nullptr;
     std::size_t slash = nameOrPath.find('/');
     if (slash != std::string_view::npos) {
         std::string_view first = nameOrPath.substr(0, slash);
         std::string_view rest = nameOrPath.substr(slash + 1);
-        forEachActiveObject([&](GameObject& o) {
-            if (o.parent() == nullptr && o.name() == first) {
-                GameObject* hit = o.findPath(rest);
-                if (hit && hit->activeInHierarchy()) {
-                    found = hit;
+        for (Scene* scene : loadedScenes()) {
+            for (GameObject* root : scene->roots()) {
+                if (root->activeInHierarchy() && root->alive() && root->name() == first) {
+                    GameObject* hit = root->findPath(rest);
+                    if (hit && hit->activeInHierarchy()) {
+                        return hit;
+                    }
                 }
             }
-            return found == nullptr;
-        });
-        return found;
+        }
+        return nullptr;
     }
+    GameObject* found = nullptr;
     forEachActiveObject([&](GameObject& o) {
         if (o.name() == nameOrPath) {
             found = &o;

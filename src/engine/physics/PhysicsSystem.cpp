@@ -200,6 +200,7 @@ PhysicsWorld& PhysicsSystem::worldOf(const Scene& scene) {
 void PhysicsSystem::onSceneUnloading() {
     // Its objects are destroyed next and leave the world; it goes once it is empty.
     const Scene& leaving = World::current().activeScene();
+    posesChecked_ = false;
     for (auto& w : worlds_) {
         if (w->scene_ == &leaving) {
             w->scene_ = nullptr;
@@ -441,12 +442,17 @@ void PhysicsSystem::refreshWatches() {
     watchesStale_ = false;
 }
 
+// The collider's own settings as it was built, and its copies made for it.
+bool PhysicsSystem::settingsUnchanged(const Watch& w, const Collider& c) const {
+    return w.collider == &c && !c.dirty_ && c.shapeParams() == c.builtParams_ &&
+           c.center == c.builtCenter_ && c.isTrigger == c.builtTrigger_;
+}
+
 // True when colliderChanged would find nothing to do: the same tests, from the copies (a copy
 // made for another collider counts as a change). Nothing in sync moves an object, so links the
 // previous collider has just passed need no second look.
 bool PhysicsSystem::unchanged(const Watch& w, const Collider& c, bool previousUnchanged) const {
-    if (w.collider != &c || c.dirty_ || c.shapeParams() != c.builtParams_ ||
-        c.center != c.builtCenter_ || c.isTrigger != c.builtTrigger_) {
+    if (!settingsUnchanged(w, c)) {
         return false;
     }
     if (w.world && w.object->scene() != w.world->scene()) {
@@ -690,6 +696,13 @@ void PhysicsSystem::sync() {
     for (Rigidbody* b : bodies_) {
         checkBody(*b);
     }
+    // With no pose, parent or scene changed anywhere since the last sync, and every collider's
+    // copies as that sync left them, every chain still holds: only the colliders' own settings
+    // need a look. So the ray casts after the first of a frame cost little.
+    std::uint64_t poses = poseChanges();
+    bool still = posesChecked_ && !watchesStale_ && poses == checkedPoses_;
+    checkedPoses_ = poses;
+    posesChecked_ = true;
     if (watchesStale_) {
         refreshWatches();
     }
@@ -697,7 +710,8 @@ void PhysicsSystem::sync() {
     bool previousUnchanged = false;
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider* c = colliders_[i];
-        previousUnchanged = unchanged(watches_[i], *c, previousUnchanged);
+        previousUnchanged = still ? settingsUnchanged(watches_[i], *c)
+                                  : unchanged(watches_[i], *c, previousUnchanged);
         if (!previousUnchanged && (c->dirty_ || colliderChanged(*c))) {
             place(*c);
         }

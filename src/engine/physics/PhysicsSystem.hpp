@@ -100,6 +100,7 @@ private:
     void checkBody(Rigidbody& b);
     bool colliderChanged(Collider& c);
     void refreshWatches();
+    bool settingsUnchanged(const Watch& w, const Collider& c) const;
     bool unchanged(const Watch& w, const Collider& c, bool previousUnchanged) const;
     void place(Collider& c);
     void unplace(Collider& c);
@@ -131,6 +132,9 @@ private:
     std::vector<Watch> watches_;
     std::vector<PoseLink> watchLinks_;
     bool watchesStale_ = true; // a collider came, went or was placed since they were copied
+    // poseChanges() when the last sync began; only then are the chains known to hold.
+    std::uint64_t checkedPoses_ = 0;
+    bool posesChecked_ = false;
 };
 
 } // namespace engine

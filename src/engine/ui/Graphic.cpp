@@ -1,5 +1,8 @@
 #include "engine/ui/Graphic.hpp"
 
+#include "engine/core/World.hpp"
+#include "engine/ui/Texts.hpp"
+
 #include <cmath>
 
 namespace engine::ui {
@@ -43,6 +46,10 @@ void Text::reflect(TypeBuilder<Text>& t) {
         .field("alignment", &Text::alignment)
         .field("wrap", &Text::wrap)
         .field("localizationKey", &Text::localizationKey);
+}
+
+void Text::awake() {
+    World::current().ensureSystem<Texts>().add(*this);
 }
 
 void Mask::reflect(TypeBuilder<Mask>& t) {

@@ -103,6 +103,9 @@ public:
     DrawKind drawKind() const override { return DrawKind::Text; }
 
     static void reflect(TypeBuilder<Text>& t);
+
+protected:
+    void awake() override;
 };
 
 // Clips everything under its object to the object's rectangle, for draws and for pointers

@@ -3,33 +3,26 @@
 #include "engine/core/Scene.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "engine/ui/Canvas.hpp"
-#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/Texts.hpp"
 #include "packages/localization/Localization.hpp"
 
 namespace packages {
 namespace {
 
+void localize(engine::ui::Text& label) {
+    const std::string& text = Localization::current().text(label.localizationKey);
+    if (label.text != text) {
+        label.text = text;
+    }
+}
+
 void localize(const engine::GameObject& object) {
     for (const auto& component : object.components()) {
         auto* label = dynamic_cast<engine::ui::Text*>(component.get());
         if (label && label->alive() && !label->localizationKey.empty()) {
-            const std::string& text = Localization::current().text(label->localizationKey);
-            if (label->text != text) {
-                label->text = text;
-            }
+            localize(*label);
         }
-    }
-}
-
-void localizeShownTree(const engine::GameObject& object) {
-    if (!object.alive() || !object.activeSelf()) {
-        return;
-    }
-    localize(object);
-    for (std::size_t i = 0; i < object.childCount(); ++i) {
-        localizeShownTree(*object.child(i));
     }
 }
 
@@ -46,9 +39,11 @@ void localizeAllTexts(engine::Engine& engine) {
 }
 
 void localizeShownTexts(engine::Engine& engine) {
-    if (const auto* events = engine.system<engine::ui::EventSystem>()) {
-        for (const engine::ui::Canvas* canvas : events->canvases()) {
-            localizeShownTree(canvas->gameObject());
+    if (auto* texts = engine.system<engine::ui::Texts>()) {
+        for (engine::ui::Text* label : texts->all()) {
+            if (!label->localizationKey.empty() && label->gameObject().activeInHierarchy()) {
+                localize(*label);
+            }
         }
     }
 }

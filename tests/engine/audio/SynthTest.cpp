@@ -1,6 +1,7 @@
 #include "engine/audio/Synth.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -59,6 +60,74 @@ TEST(Synth, EveryRecipeIsRepeatableLoudAndWithinRange) {
             EXPECT_LE(std::abs(clip.samples.front() - clip.samples.back()), meanStep(clip.samples));
         } else {
             EXPECT_LT(std::abs(clip.samples.back()), 0.01f);
+        }
+    }
+}
+
+// What each recipe made when every sine came from std::sin: the length, the loudness (root mean
+// square) and the samples at each eighth of the clip. Faster ways of making the same sound must
+// stay this close to it.
+struct Fingerprint {
+    std::string recipe;
+    std::size_t frames;
+    double rms;
+    std::array<float, 7> eighths;
+};
+const Fingerprint fingerprints[] = {
+    {"click",
+     661,
+     0.111853,
+     {0.126457f, -0.007498f, -0.072458f, 0.008928f, 0.016074f, 0.000156f, -0.000916f}},
+    {"button",
+     1764,
+     0.175374,
+     {-0.133735f, 0.169618f, 0.114764f, -0.113369f, 0.017047f, -0.037596f, 0.023013f}},
+    {"coin",
+     15435,
+     0.183403,
+     {-0.456170f, 0.265580f, -0.162989f, 0.074228f, 0.058574f, -0.077513f, 0.070991f}},
+    {"engineStart",
+     26460,
+     0.184350,
+     {-0.059366f, 0.011298f, 0.058280f, -0.157376f, 0.129113f, -0.043771f, 0.137996f}},
+    {"music",
+     352800,
+     0.142140,
+     {0.042169f, -0.050991f, 0.041129f, -0.049091f, 0.039314f, 0.049841f, -0.048524f}},
+    {"engineIdle",
+     44100,
+     0.149809,
+     {-0.045928f, 0.042468f, -0.020366f, 0.042468f, -0.082442f, 0.042468f, -0.059663f}},
+    {"engineRev",
+     44100,
+     0.117904,
+     {0.026931f, 0.026092f, 0.030422f, 0.026092f, 0.024345f, 0.026092f, 0.025721f}},
+    {"hooves",
+     22050,
+     0.061805,
+     {0.302097f, 0.000000f, 0.000000f, 0.000000f, 0.149602f, 0.000000f, 0.000000f}},
+    {"harvester",
+     66150,
+     0.150079,
+     {-0.094591f, 0.046156f, -0.053691f, 0.041921f, -0.064095f, 0.040423f, -0.022377f}},
+    {"water",
+     66150,
+     0.141026,
+     {0.086695f, 0.008782f, 0.044093f, 0.083319f, -0.181111f, 0.008760f, -0.133453f}},
+};
+
+TEST(Synth, EveryRecipeSoundsAsItAlwaysHas) {
+    for (const Fingerprint& f : fingerprints) {
+        SCOPED_TRACE(f.recipe);
+        const std::vector<float> s = synth::synthesize(f.recipe, {.recipe = f.recipe}).samples;
+        ASSERT_EQ(s.size(), f.frames);
+        double squares = 0;
+        for (float x : s) {
+            squares += static_cast<double>(x) * x;
+        }
+        EXPECT_NEAR(std::sqrt(squares / static_cast<double>(s.size())), f.rms, 1e-5);
+        for (std::size_t j = 1; j <= f.eighths.size(); ++j) {
+            EXPECT_NEAR(s[s.size() * j / 8], f.eighths[j - 1], 1e-5) << "at eighth " << j;
         }
     }
 }

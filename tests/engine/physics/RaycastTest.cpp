@@ -78,4 +78,28 @@ TEST_F(Raycasts, SeesWhereCodeMovedThingsSinceTheLastStep) {
     EXPECT_NEAR(hit->distance, 7.5f, 1e-4f);
 }
 
+// Ray after ray with no step between: each sees what code changed since the one before, by the
+// wall's own settings, a parent's move, a new parent or hiding.
+TEST_F(Raycasts, EachRaySeesWhatChangedSinceTheRayBefore) {
+    GameObject& base = object("Base", {0, 0, 0});
+    GameObject& wall = object("Wall", {0, 0, 5});
+    auto& shape = box(wall, {2, 2, 1});
+    wall.setParent(&base);
+    GameObject& other = object("Other", {0, 0, 2});
+    auto distance = [&] {
+        auto hit = raycast(forward, 100);
+        return hit ? hit->distance : -1.0f;
+    };
+    EXPECT_NEAR(distance(), 4.5f, 1e-4f);
+    EXPECT_NEAR(distance(), 4.5f, 1e-4f);
+    shape.size = {2, 2, 3};
+    EXPECT_NEAR(distance(), 3.5f, 1e-4f);
+    base.transform().setPosition({0, 0, 1});
+    EXPECT_NEAR(distance(), 4.5f, 1e-4f);
+    wall.setParent(&other, false);
+    EXPECT_NEAR(distance(), 5.5f, 1e-4f);
+    other.setActive(false);
+    EXPECT_EQ(distance(), -1.0f);
+}
+
 } // namespace
