@@ -142,7 +142,8 @@ bool SceneManager::loadSceneNow(int buildIndex) {
         scenefile::Builder builder(document(entry.file), *scene, engine_.assets());
         builder.buildNext(builder.rootCount());
         builder.finish();
-    } catch (const SceneError& e) {
+    } catch (const std::exception& e) {
+        // Any failure (out of memory too): the half-built scene goes, the current one stays.
         log::error("Scene '" + entry.name + "' couldn't be loaded: " + e.what());
         return false;
     }
@@ -226,7 +227,7 @@ void SceneManager::stepAsync() {
             a.operation->progress_ = 0.9f;
             a.ready = true;
         }
-    } catch (const SceneError& e) {
+    } catch (const std::exception& e) {
         // The current scene stays; the operation ends so that nothing waits on it for ever.
         log::error("Scene '" + entry.name + "' couldn't be loaded: " + e.what());
         a.operation->done_ = true;

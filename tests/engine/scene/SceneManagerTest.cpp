@@ -1,7 +1,9 @@
 #include "support/EngineFixture.hpp"
+#include "support/TempFolder.hpp"
 
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <unistd.h>
 
 using ::testing::ElementsAre;
@@ -43,6 +45,12 @@ protected:
     }
 };
 
+// Fails to be made, as running out of memory would.
+class Greedy : public engine::Behaviour {
+public:
+    Greedy() { throw std::bad_alloc(); }
+};
+
 } // namespace
 
 class SceneLoading : public EngineTest {
@@ -50,6 +58,7 @@ protected:
     SceneLoading() {
         engine::registerType<Keeper, engine::Behaviour>("Keeper");
         engine::registerType<Loader, engine::Behaviour>("Loader");
+        engine::registerType<Greedy, engine::Behaviour>("Greedy");
         Keeper::instance.reset();
         std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path() / "manager";
         engine.scenes().setBuildList({{"Alpha", dir / "Alpha.yaml"},
@@ -193,4 +202,25 @@ TEST_F(SceneLoading, AChangedSceneFileIsReadAgainOnItsNextLoad) {
     EXPECT_EQ(engine.find("Before"), nullptr);
     EXPECT_NE(engine.find("After"), nullptr);
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(SceneLoading, AnyFailureWhileBuildingKeepsTheCurrentScene) {
+    testsupport::TempFolder dir("greedy");
+    testsupport::writeBytes(dir.path / "Greedy.yaml",
+                            "objects:\n  - name: G\n    components:\n      - type: Greedy\n");
+    std::filesystem::path here = std::filesystem::path(__FILE__).parent_path() / "manager";
+    engine.scenes().setBuildList(
+        {{"Alpha", here / "Alpha.yaml"}, {"Greedy", dir.path / "Greedy.yaml"}});
+    ASSERT_TRUE(scenes().loadSceneNow("Alpha"));
+    engine::LogCapture log;
+    EXPECT_FALSE(scenes().loadSceneNow("Greedy"));
+    auto operation = scenes().loadSceneAsync("Greedy");
+    for (int i = 0; i < 5 && !operation->isDone(); ++i) {
+        step();
+    }
+    EXPECT_TRUE(operation->isDone());
+    EXPECT_EQ(scenes().activeSceneName(), "Alpha");
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 2);
+    EXPECT_TRUE(
+        log.containsSubstring(engine::LogLevel::Error, "Scene 'Greedy' couldn't be loaded"));
 }
