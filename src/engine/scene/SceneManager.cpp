@@ -4,9 +4,9 @@
 #include "engine/core/Lifecycle.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/scene/SceneFile.hpp"
+#include "engine/scene/YamlValues.hpp"
 
 #include <algorithm>
-#include <yaml-cpp/yaml.h>
 
 namespace engine {
 
@@ -29,28 +29,26 @@ SceneManager::SceneManager(Engine& engine)
 
 SceneManager::~SceneManager() = default;
 
+// Read through the engine's YAML reading, which says what is wrong with a file that is missing,
+// not a regular file or nested too deep.
 bool SceneManager::loadBuildList(const std::filesystem::path& file) {
     try {
-        YAML::Node root = YAML::LoadFile(file.string());
-        YAML::Node scenes = root["scenes"];
-        if (!scenes || !scenes.IsSequence()) {
+        FieldValue root = yaml::parse(yaml::readFile(file), file.string());
+        const FieldValue* scenes = root.isMap() ? root.find("scenes") : nullptr;
+        if (!scenes || !scenes->isList()) {
             log::error(file.string() + ": expected a list under 'scenes'");
             return false;
         }
         std::vector<BuildEntry> entries;
-        for (const auto& node : scenes) {
-            if (!node.IsScalar()) {
-                log::error(file.string() + ":" + std::to_string(node.Mark().line + 1) +
-                           ": expected a scene file name");
-                return false;
-            }
-            std::filesystem::path sceneFile = file.parent_path() / node.as<std::string>();
+        for (const FieldValue& node : scenes->items) {
+            const std::string& name = yaml::text(node, "a scene file name");
+            std::filesystem::path sceneFile = file.parent_path() / name;
             entries.push_back({sceneFile.stem().string(), sceneFile});
         }
         setBuildList(std::move(entries));
         return true;
-    } catch (const YAML::Exception& e) {
-        log::error(file.string() + ":" + std::to_string(e.mark.line + 1) + ": " + e.msg);
+    } catch (const SceneError& e) {
+        log::error(e.what());
         return false;
     }
 }

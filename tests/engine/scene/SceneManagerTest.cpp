@@ -185,6 +185,22 @@ TEST_F(SceneLoading, TheBuildListFileNamesScenesByTheirFiles) {
     EXPECT_EQ(scenes().activeSceneName(), "Beta");
 }
 
+// What a player starting the game with a wrong --assets folder reads: the file and why.
+TEST_F(SceneLoading, AMissingOrHostileBuildListSaysWhatIsWrong) {
+    testsupport::TempFolder dir("buildlist");
+    testsupport::writeBytes(dir.path / "deep.yaml", "scenes: " + std::string(5000, '['));
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {dir.path / "missing" / "build.yaml", "build.yaml: cannot read the file (No such file"},
+        {dir.path / "deep.yaml", "deep.yaml:1: values nested more than 200 levels deep"},
+    };
+    for (const auto& [file, message] : cases) {
+        engine::LogCapture log;
+        EXPECT_FALSE(scenes().loadBuildList(file));
+        EXPECT_TRUE(log.containsSubstring(engine::LogLevel::Error, message)) << message;
+        EXPECT_FALSE(log.containsSubstring(engine::LogLevel::Error, "bad file"));
+    }
+}
+
 TEST_F(SceneLoading, AChangedSceneFileIsReadAgainOnItsNextLoad) {
     auto dir =
         std::filesystem::temp_directory_path() / ("plowday-reload-" + std::to_string(getpid()));
