@@ -11,6 +11,7 @@
 #include <pwd.h>
 #include <sqlite3.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -91,6 +92,7 @@ constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
 // How long a second instance of the game waits for the first to finish opening or writing.
 constexpr int kBusyTimeoutMs = 5000;
+constexpr int kBusyRetries = 100;
 
 // A file: URI for `file` (SQLite reads '?', '#' and '%' in a URI's path as its own).
 std::string uriFor(const fs::path& file, std::string_view query) {
@@ -117,6 +119,7 @@ struct SettingsStore::Opener {
         Outcome outcome = Outcome::Ok;
         std::string what;
         std::string badValues; // the keys skipped for holding an unusable value, for the log
+        bool busy = false;     // another connection held a lock SQLite would not wait for
         std::unique_ptr<SettingsStore> store;
     };
 
@@ -132,6 +135,7 @@ struct SettingsStore::Opener {
 
         auto fail = [&](int rc, std::string what) {
             int primary = rc & 0xff;
+            result.busy = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
             if (existing && (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)) {
                 result.outcome = Outcome::Damaged;
             } else if (existing && writing && primary != SQLITE_NOMEM) {
@@ -393,8 +397,15 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const fs::path& file) {
                                               file.parent_path().string(), ec.message()));
             }
         }
-        const bool existing = fs::exists(file, ec);
+        bool existing = fs::exists(file, ec);
         auto attempt = Opener::attempt(file, Mode::Write, existing);
+        // SQLite does not wait for every lock (a WAL another instance is just setting up): try
+        // again for a while before settling for less.
+        for (int retry = 0; attempt.busy && retry < kBusyRetries; ++retry) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kBusyTimeoutMs / kBusyRetries));
+            existing = fs::exists(file, ec);
+            attempt = Opener::attempt(file, Mode::Write, existing);
+        }
         std::string whyReadOnly;
         if (attempt.outcome == Outcome::ReadOnly) {
             whyReadOnly = attempt.what;

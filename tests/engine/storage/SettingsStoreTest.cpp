@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <fstream>
@@ -428,6 +429,9 @@ TEST(SettingsStore, TwoInstancesOnANewFolderShareTheFile) {
                 LogCapture capture;
                 auto store = SettingsStore::open(dir.db());
                 store->setInt(name, round);
+                for (const auto& entry : capture.entries()) {
+                    std::fprintf(stderr, "%s: %s\n", name, entry.text.c_str());
+                }
                 _exit(store->file() != dir.db() || store->readOnly() ? 3
                       : capture.count(LogLevel::Error) != 0          ? 4
                                                                      : 0);
