@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "game/level/shared/Keys.hpp"
+#include "game/level/shared/StoredValues.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,7 +19,7 @@ engine::SettingsStore& store() {
 } // namespace
 
 int balance() {
-    return store().getInt(keys::cash);
+    return stored::coins();
 }
 
 void add(int amount) {
