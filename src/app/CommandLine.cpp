@@ -7,6 +7,9 @@
 #include "packages/localization/Languages.hpp"
 #include "packages/platform/Platform.hpp"
 
+#include <cmath>
+#include <cstdlib>
+#include <fmt/format.h>
 #include <system_error>
 #include <vector>
 
@@ -84,10 +87,20 @@ void addOptions(CLI::App& cli, Options& options) {
         ->capture_default_str();
     cli.add_option("--frames", options.frames,
                    "frames to run (headless: 600; with --screenshot: 60; otherwise until the "
-                   "window closes)");
+                   "window closes)")
+        ->check(CLI::Range(1L, maxFrames));
     cli.add_option("--frame-time", options.frameTime,
                    "seconds per frame, for runs that repeat exactly (headless: 1/60; otherwise "
-                   "real time)");
+                   "real time)")
+        ->check([](const std::string& text) {
+            // CLI11 reads "nan" and "inf" as numbers; the game's clock must never see them.
+            char* end = nullptr;
+            double seconds = std::strtod(text.c_str(), &end);
+            bool fine = end != text.c_str() && *end == '\0' && std::isfinite(seconds) &&
+                        seconds >= 0 && seconds <= maxFrameTime;
+            return fine ? std::string()
+                        : fmt::format("expected a number of seconds from 0 to {}", maxFrameTime);
+        });
     cli.add_option("--data-dir", options.dataDir, "folder of the stored settings");
     cli.add_option("--assets", options.assetDir, "the assets folder")
         ->capture_default_str()

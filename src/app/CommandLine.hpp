@@ -42,6 +42,9 @@ inline constexpr long headlessFrames = 600;
 inline constexpr long screenshotFrames = 60;
 // Seconds per frame of a headless run without --frame-time.
 inline constexpr float headlessFrameTime = 1.0f / 60.0f;
+// Bounds of --frames and --frame-time: anything beyond is a typing mistake.
+inline constexpr long maxFrames = 10'000'000;
+inline constexpr double maxFrameTime = 1.0;
 inline constexpr int largestWindowSide = 16384;
 
 // The game's options on the command line; the asset folder defaults to the game's own.

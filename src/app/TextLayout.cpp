@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include <map>
+#include <mutex>
 #include <optional>
 #include FT_FREETYPE_H
 #include <hb.h>
@@ -474,6 +476,9 @@ FontSet::FontSet() : impl_(std::make_unique<Impl>()) {
         engine::log::warning("fontconfig did not start: texts are not drawn.");
         return;
     }
+    // Its caches are freed once, when the process ends, so that a leak check sees none.
+    static std::once_flag finishAtExit;
+    std::call_once(finishAtExit, [] { std::atexit([] { FcFini(); }); });
     for (const char* family : notoFamilies) {
         auto match = findFamily(family);
         int face = match ? impl_->load(*match, family) : -1;

@@ -80,6 +80,13 @@ TEST(CommandLineTest, OptionsAndTheirDefaults) {
              std::vector<std::string>{"--headless", "--fullscreen"},
              std::vector<std::string>{"--frames", "many"},
              std::vector<std::string>{"--show-ad", "banner"},
+             std::vector<std::string>{"--frame-time", "nan"},
+             std::vector<std::string>{"--frame-time", "inf"},
+             std::vector<std::string>{"--frame-time", "-0.02"},
+             std::vector<std::string>{"--frame-time", "1e40"},
+             std::vector<std::string>{"--frames", "0"},
+             std::vector<std::string>{"--frames", "-9223372036854775807"},
+             std::vector<std::string>{"--frames", "9223372036854775807"},
          }) {
         app::Options bad;
         EXPECT_FALSE(parse(refused, bad)) << refused[0] << " " << refused[1];

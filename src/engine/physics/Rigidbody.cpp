@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody.hpp"
 
+#include "engine/core/Log.hpp"
 #include "engine/core/TypeBuilder.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/BulletMath.hpp"
@@ -39,16 +40,26 @@ void Rigidbody::reflect(TypeBuilder<Rigidbody>& t) {
         .field("canSleep", &Rigidbody::canSleep);
 }
 
+// One object moves as one body: the first body on it wins, a later one is refused.
 void Rigidbody::awake() {
     system_ = &World::current().ensureSystem<PhysicsSystem>();
+    if (gameObject().getComponents<Rigidbody>().front() != this) {
+        refused_ = true;
+        log::error("'" + gameObject().path() +
+                   "' already has a Rigidbody; the second one is refused and does nothing.");
+    }
 }
 
 void Rigidbody::onEnable() {
-    system_->addBody(*this);
+    if (!refused_) {
+        system_->addBody(*this);
+    }
 }
 
 void Rigidbody::onDisable() {
-    system_->removeBody(*this);
+    if (!refused_) {
+        system_->removeBody(*this);
+    }
 }
 
 Rigidbody::Applied Rigidbody::wanted() const {

@@ -96,6 +96,7 @@ private:
     float effectiveMass() const;
 
     PhysicsSystem* system_ = nullptr;
+    bool refused_ = false; // a second body on its object: it never joins the physics
     bool registered_ = false;
     std::size_t slot_ = 0;
     std::unique_ptr<btCompoundShape> compound_;

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -44,7 +45,10 @@ bool Engine::exists() {
 
 void Engine::frame(float unscaledDeltaTime) {
     ++time_.frameCount_;
-    float dt = std::clamp(unscaledDeltaTime, 0.0f, Time::maximumDeltaTime);
+    // A frame time that is no number passes no time (std::clamp would let NaN through).
+    float dt = std::isfinite(unscaledDeltaTime)
+                   ? std::clamp(unscaledDeltaTime, 0.0f, Time::maximumDeltaTime)
+                   : 0.0f;
     time_.unscaledDeltaTime_ = dt;
     time_.deltaTime_ = dt * time_.timeScale_;
     time_.unscaledTime_ += dt;

@@ -24,6 +24,7 @@ struct Prefab {
     std::string name;
     std::unique_ptr<Scene> holder;
     GameObject* root = nullptr;
+    std::size_t objects = 0; // in its tree, the contents of prefabs inside it included
     ~Prefab();
 };
 

@@ -225,27 +225,31 @@ ObjectSpec readObject(const FieldValue& v) {
     return entry;
 }
 
-// Objects a entry makes, prefab contents not counted; stops counting once past the bound.
-std::size_t objectCount(const ObjectSpec& entry) {
-    std::size_t each = 1;
+// Objects an entry makes, `own(entry)` for each copy of the entry itself; stops counting once
+// past the bound.
+template <class Own>
+std::size_t objectCount(const ObjectSpec& entry, const Own& own) {
+    std::size_t each = own(entry);
     for (const ObjectSpec& child : entry.children) {
-        each += objectCount(child);
         if (each > maxObjects) {
             break;
         }
+        each += objectCount(child, own);
     }
-    return each * entry.copies();
+    return std::min(each, maxObjects + 1) * entry.copies();
 }
 
-void checkSize(const SceneDocument& document) {
+template <class Own>
+std::size_t checkSize(const std::vector<ObjectSpec>& objects, const Own& own) {
     std::size_t total = 0;
-    for (const ObjectSpec& entry : document.objects) {
-        total += objectCount(entry);
+    for (const ObjectSpec& entry : objects) {
+        total += objectCount(entry, own);
         if (total > maxObjects) {
             throw SceneError(entry.where,
                              "the file makes more than " + std::to_string(maxObjects) + " objects");
         }
     }
+    return total;
 }
 
 std::shared_ptr<SceneDocument> parseDocument(std::string_view text, const std::string& file,
@@ -266,7 +270,7 @@ std::shared_ptr<SceneDocument> parseDocument(std::string_view text, const std::s
             document->objects.push_back(readObject(object));
         }
     }
-    checkSize(*document);
+    checkSize(document->objects, [](const ObjectSpec&) { return std::size_t{1}; });
     return document;
 }
 
@@ -282,6 +286,22 @@ void refuseRecursion(const std::string& prefab, const std::string& where) {
     if (std::find(reading.begin(), reading.end(), prefab) != reading.end()) {
         throw SceneError(where, "the prefab '" + prefab + "' contains itself");
     }
+}
+
+// Each prefab inside another takes stack while it is read; a chain this long is a mistake.
+constexpr std::size_t maxPrefabDepth = 32;
+
+void refuseDeepNesting(const std::string& prefab, const std::string& where) {
+    const auto& reading = prefabsBeingRead();
+    if (reading.size() < maxPrefabDepth) {
+        return;
+    }
+    std::string chain;
+    for (const std::string& name : reading) {
+        chain += name + " -> ";
+    }
+    throw SceneError(where, "prefabs nested more than " + std::to_string(maxPrefabDepth) +
+                                " deep: " + chain + prefab);
 }
 
 class ReadingPrefab {
@@ -329,6 +349,14 @@ public:
     }
     std::shared_ptr<void> asset(std::type_index kind, std::string_view name) override {
         return assets_.get(kind, name);
+    }
+
+    // Every object the entries make, the contents of their prefabs included: refused past the
+    // cap before anything is built.
+    std::size_t count(const std::vector<ObjectSpec>& objects) {
+        return checkSize(objects, [this](const ObjectSpec& entry) {
+            return entry.prefab.empty() ? std::size_t{1} : prefabOf(entry).objects;
+        });
     }
 
     GameObject& build(const ObjectSpec& entry, std::size_t copy, GameObject* parent) {
@@ -393,13 +421,17 @@ public:
     }
 
 private:
-    GameObject& instance(const ObjectSpec& entry, GameObject* parent) {
+    const Prefab& prefabOf(const ObjectSpec& entry) {
         refuseRecursion(entry.prefab, entry.where);
         std::shared_ptr<Prefab> prefab = assets_.get<Prefab>(entry.prefab);
         if (!prefab || !prefab->root) {
             throw SceneError(entry.where, "no prefab named '" + entry.prefab + "' could be loaded");
         }
-        return Lifecycle::cloneTree(*prefab->root, scene_, parent);
+        return *prefab; // kept alive by the asset cache
+    }
+
+    GameObject& instance(const ObjectSpec& entry, GameObject* parent) {
+        return Lifecycle::cloneTree(*prefabOf(entry).root, scene_, parent);
     }
 
     void applyOverride(GameObject& instance, const std::string& prefab, const OverrideSpec& o) {
@@ -470,7 +502,9 @@ struct Builder::Pending {
 
 Builder::Builder(std::shared_ptr<const SceneDocument> document, Scene& scene, Assets& assets)
     : document_(std::move(document)), scene_(scene), assets_(assets),
-      pending_(std::make_unique<Pending>(scene_, assets_)) {}
+      pending_(std::make_unique<Pending>(scene_, assets_)) {
+    pending_->build.count(document_->objects);
+}
 
 Builder::~Builder() = default;
 
@@ -516,12 +550,14 @@ std::shared_ptr<Prefab> parsePrefab(std::string_view text, const std::string& fi
                                     const std::string& name, Assets& assets) {
     // Reached again through a field that names the prefab being read.
     refuseRecursion(name, file);
+    refuseDeepNesting(name, file);
     std::shared_ptr<SceneDocument> document = parseDocument(text, file, true);
     ReadingPrefab reading(name);
     auto prefab = std::make_shared<Prefab>();
     prefab->name = name;
     prefab->holder = std::make_unique<Scene>(name, -1);
     FileBuild build(*prefab->holder, assets);
+    prefab->objects = build.count(document->objects);
     GameObject& root = build.build(document->objects.front(), 0, nullptr);
     build.resolve(
         [&root](std::string_view path) { return path == "." ? &root : root.findPath(path); });

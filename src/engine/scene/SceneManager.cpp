@@ -4,6 +4,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "engine/scene/SceneFile.hpp"
+#include "engine/scene/YamlValues.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -13,9 +14,9 @@ namespace engine {
 
 namespace {
 // An asynchronous load builds at most this many roots per frame, and stops early once a frame's
-// share of the build has taken the time budget, so heavy roots spread over frames and the screen
-// keeps drawing (a loading bar moves) while a big scene is built.
-constexpr std::size_t asyncRootsPerFrame = 32;
+// share of the build has taken the time budget, so a level's load always spans a few frames and
+// heavy roots spread further: the screen keeps drawing and a loading bar moves.
+constexpr std::size_t asyncRootsPerFrame = 8;
 constexpr std::chrono::milliseconds asyncFrameBudget{6};
 } // namespace
 
@@ -31,28 +32,26 @@ SceneManager::SceneManager(World& world, Assets& assets) : world_(world), assets
 
 SceneManager::~SceneManager() = default;
 
+// Read through the engine's YAML reading, which says what is wrong with a file that is missing,
+// not a regular file or nested too deep.
 bool SceneManager::loadBuildList(const std::filesystem::path& file) {
     try {
-        YAML::Node root = YAML::LoadFile(file.string());
-        YAML::Node scenes = root["scenes"];
-        if (!scenes || !scenes.IsSequence()) {
+        FieldValue root = yaml::parse(yaml::readFile(file), file.string());
+        const FieldValue* scenes = root.isMap() ? root.find("scenes") : nullptr;
+        if (!scenes || !scenes->isList()) {
             log::error(file.string() + ": expected a list under 'scenes'");
             return false;
         }
         std::vector<BuildEntry> entries;
-        for (const auto& node : scenes) {
-            if (!node.IsScalar()) {
-                log::error(file.string() + ":" + std::to_string(node.Mark().line + 1) +
-                           ": expected a scene file name");
-                return false;
-            }
-            std::filesystem::path sceneFile = file.parent_path() / node.as<std::string>();
+        for (const FieldValue& node : scenes->items) {
+            const std::string& name = yaml::text(node, "a scene file name");
+            std::filesystem::path sceneFile = file.parent_path() / name;
             entries.push_back({sceneFile.stem().string(), sceneFile});
         }
         setBuildList(std::move(entries));
         return true;
-    } catch (const YAML::Exception& e) {
-        log::error(file.string() + ":" + std::to_string(e.mark.line + 1) + ": " + e.msg);
+    } catch (const SceneError& e) {
+        log::error(e.what());
         return false;
     }
 }
@@ -144,7 +143,8 @@ bool SceneManager::loadSceneNow(int buildIndex) {
         scenefile::Builder builder(document(entry.file), *scene, assets_);
         builder.buildNext(builder.rootCount());
         builder.finish();
-    } catch (const SceneError& e) {
+    } catch (const std::exception& e) {
+        // Any failure (out of memory too): the half-built scene goes, the current one stays.
         log::error("Scene '" + entry.name + "' couldn't be loaded: " + e.what());
         return false;
     }
@@ -215,7 +215,7 @@ void SceneManager::stepAsync() {
             a.operation->progress_ = 0.9f;
             a.ready = true;
         }
-    } catch (const SceneError& e) {
+    } catch (const std::exception& e) {
         // The current scene stays; the operation ends so that nothing waits on it for ever.
         log::error("Scene '" + entry.name + "' couldn't be loaded: " + e.what());
         a.operation->done_ = true;

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
@@ -123,6 +124,10 @@ FieldValue parse(std::string_view text, const std::string& file) {
         }
         YAML::Node document = YAML::Load(source);
         return Converter(file).convert(document, whereOf(file, document.Mark(), top), 0);
+    } catch (const YAML::DeepRecursion& e) {
+        // yaml-cpp calls this "bad file".
+        throw SceneError(whereOf(file, e.mark, top),
+                         "values nested more than " + std::to_string(maxDepth) + " levels deep");
     } catch (const YAML::Exception& e) {
         throw SceneError(whereOf(file, e.mark, top), e.msg);
     }

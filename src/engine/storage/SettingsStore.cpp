@@ -11,6 +11,7 @@
 #include <pwd.h>
 #include <sqlite3.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -89,31 +90,59 @@ std::string utcStamp() {
 // SQLite's companion files, which belong to the database file and move with it.
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
+// How long a second instance of the game waits for the first to finish opening or writing.
+constexpr int kBusyTimeoutMs = 5000;
+constexpr int kBusyRetries = 100;
+
+// A file: URI for `file` (SQLite reads '?', '#' and '%' in a URI's path as its own).
+std::string uriFor(const fs::path& file, std::string_view query) {
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#' || c <= ' ' || c >= 0x7f) {
+            uri += fmt::format("%{:02X}", c);
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?" + std::string(query);
+}
+
 } // namespace
 
 struct SettingsStore::Opener {
-    enum class Outcome { Ok, Damaged, Unavailable };
+    // Damaged: SQLite reports the file corrupt or not a database, or it holds something other than
+    // our table: moved aside. ReadOnly: usable for reading only (permissions, a newer version, a
+    // lock held too long). Unavailable: the file cannot be used at all and is left alone.
+    enum class Outcome { Ok, Damaged, ReadOnly, Unavailable };
+    enum class Mode { Write, Read };
     struct Attempt {
         Outcome outcome = Outcome::Ok;
         std::string what;
+        std::string badValues; // the keys skipped for holding an unusable value, for the log
+        bool busy = false;     // another connection held a lock SQLite would not wait for
         std::unique_ptr<SettingsStore> store;
     };
 
     // Opens `file` (an empty path: a database in memory), checks it and loads the cache.
-    // `existing`: the file was there before, so a failure means it is damaged or unreadable
-    // rather than that no file can be made here.
-    static Attempt attempt(const fs::path& file, bool existing) {
+    // `existing`: the file was there before, so it may hold values worth keeping.
+    static Attempt attempt(const fs::path& file, Mode mode, bool existing) {
         Attempt result;
         result.store.reset(new SettingsStore());
         SettingsStore& store = *result.store;
         store.file_ = file;
         const bool inMemory = file.empty();
+        const bool writing = mode == Mode::Write;
 
         auto fail = [&](int rc, std::string what) {
             int primary = rc & 0xff;
-            bool transient =
-                primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
-            result.outcome = existing && !transient ? Outcome::Damaged : Outcome::Unavailable;
+            result.busy = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+            if (existing && (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)) {
+                result.outcome = Outcome::Damaged;
+            } else if (existing && writing && primary != SQLITE_NOMEM) {
+                result.outcome = Outcome::ReadOnly;
+            } else {
+                result.outcome = Outcome::Unavailable;
+            }
             result.what = std::move(what);
             if (store.db_) {
                 // Close without a checkpoint: a damaged file is moved aside exactly as it was.
@@ -124,15 +153,16 @@ struct SettingsStore::Opener {
         };
 
         std::string name = inMemory ? ":memory:" : file.string();
-        int rc = sqlite3_open_v2(name.c_str(), &store.db_,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        int rc = writing ? sqlite3_open_v2(name.c_str(), &store.db_,
+                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+                         : openForReading(file, store.db_);
         sqlite3* db = store.db_;
         auto sqlError = [&] { return std::string(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)); };
         if (rc != SQLITE_OK) {
             return fail(rc, "cannot open it: " + sqlError());
         }
-        sqlite3_busy_timeout(db, 1000);
-        if (sqlite3_db_readonly(db, "main") == 1) {
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        if (writing && sqlite3_db_readonly(db, "main") == 1) {
             return fail(SQLITE_READONLY, "it cannot be written");
         }
 
@@ -147,23 +177,49 @@ struct SettingsStore::Opener {
                                             (check.empty() ? std::string("no answer") : check[0]));
         }
 
+        // synchronous=NORMAL: in WAL mode a commit is complete once its frames are written to the
+        // WAL file, which the operating system then holds even if the process dies at once (crash,
+        // kill -9): a process crash loses nothing committed. Only a power loss or OS crash can
+        // drop the last commits (never corrupting the file). FULL would add an fsync to every set
+        // (every coin change) without helping against process crashes.
+        rc = writing ? sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)
+                     : SQLITE_OK;
+        // One transaction from reading the schema to creating it: a second instance starting on
+        // the same new folder waits here until the first has made the table.
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_exec(db, writing ? "BEGIN IMMEDIATE" : "BEGIN", nullptr, nullptr, nullptr);
+        }
+        if (rc != SQLITE_OK) {
+            return fail(rc, sqlError());
+        }
+
         int version = -1;
         rc = eachRow(db, "PRAGMA user_version",
                      [&](sqlite3_stmt* s) { version = sqlite3_column_int(s, 0); });
         std::vector<std::string> objects; // "type name" of every schema object
         bool oursOnly = true;
+        bool ourTable = false;
         if (rc == SQLITE_OK) {
             rc = eachRow(db, "SELECT type, name, sql FROM sqlite_master", [&](sqlite3_stmt* s) {
                 objects.push_back(columnText(s, 0) + " " + columnText(s, 1));
-                oursOnly = oursOnly && columnText(s, 0) == "table" &&
-                           columnText(s, 1) == "settings" && columnText(s, 2) == kCreateTable;
+                bool ours = columnText(s, 0) == "table" && columnText(s, 1) == "settings" &&
+                            columnText(s, 2) == kCreateTable;
+                ourTable = ourTable || ours;
+                oursOnly = oursOnly && ours;
             });
         }
         if (rc != SQLITE_OK) {
             return fail(rc, sqlError());
         }
         const bool fresh = objects.empty() && version == 0;
-        if (!fresh && (version != kSchemaVersion || objects.size() != 1 || !oursOnly)) {
+        const bool newer = version > kSchemaVersion;
+        if (newer && writing) {
+            return fail(SQLITE_READONLY,
+                        fmt::format("it was written by a newer version of the game (settings "
+                                    "version {}, this game knows {})",
+                                    version, kSchemaVersion));
+        }
+        if (!fresh && !newer && (version != kSchemaVersion || objects.size() != 1 || !oursOnly)) {
             std::string list;
             for (const auto& o : objects) {
                 list += (list.empty() ? "" : ", ") + o;
@@ -172,55 +228,41 @@ struct SettingsStore::Opener {
                                                     list.empty() ? "no tables" : list));
         }
 
-        if (!fresh) {
-            std::string bad;
-            rc = eachRow(db, "SELECT key, value FROM settings", [&](sqlite3_stmt* s) {
-                std::string key = columnText(s, 0);
-                std::optional<Value> value = readValue(s, 1);
-                if (sqlite3_column_type(s, 0) != SQLITE_TEXT) {
-                    bad = "a key that is not text";
-                } else if (!value) {
-                    bad = fmt::format("key '{}' holds neither text nor a 32-bit integer", key);
-                } else if (bad.empty()) {
-                    store.cache_.insert_or_assign(std::move(key), std::move(*value));
-                }
-            });
-            if (rc != SQLITE_OK) {
-                return fail(rc, sqlError());
-            }
-            if (!bad.empty()) {
-                return fail(SQLITE_MISMATCH, "wrong value type: " + bad);
-            }
-        }
-
-        if (!inMemory) {
-            std::string mode;
-            rc = eachRow(db, "PRAGMA journal_mode=WAL",
-                         [&](sqlite3_stmt* s) { mode = columnText(s, 0); });
-            if (rc != SQLITE_OK) {
-                return fail(rc, sqlError());
-            }
-            if (mode != "wal") {
-                log::warning(fmt::format(
-                    "Stored settings: '{}' stays in journal mode '{}' (no WAL).", name, mode));
-            }
-        }
-        // synchronous=NORMAL: in WAL mode a commit is complete once its frames are written to the
-        // WAL file, which the operating system then holds even if the process dies at once (crash,
-        // kill -9): a process crash loses nothing committed. Only a power loss or OS crash can
-        // drop the last commits (never corrupting the file). FULL would add an fsync to every set
-        // (every coin change) without helping against process crashes.
-        rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-        if (rc == SQLITE_OK && fresh) {
-            std::string create = fmt::format("BEGIN; {}; PRAGMA user_version = {}; COMMIT;",
-                                             kCreateTable, kSchemaVersion);
+        if (fresh && writing) {
+            std::string create = fmt::format("{}; PRAGMA user_version = {};",
+                                             insertIfNotExists(kCreateTable), kSchemaVersion);
             rc = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
+        } else if (ourTable) {
+            rc = loadValues(db, store.cache_, result.badValues);
         }
         if (rc == SQLITE_OK) {
-            rc = sqlite3_prepare_v3(db,
-                                    "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)",
-                                    -1, SQLITE_PREPARE_PERSISTENT, &store.put_, nullptr);
+            rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         }
+        if (rc != SQLITE_OK) {
+            return fail(rc, sqlError());
+        }
+
+        if (writing && !inMemory) {
+            std::string journal;
+            rc = eachRow(db, "PRAGMA journal_mode=WAL",
+                         [&](sqlite3_stmt* s) { journal = columnText(s, 0); });
+            if (rc != SQLITE_OK) {
+                return fail(rc, sqlError());
+            }
+            if (journal != "wal") {
+                log::warning(fmt::format(
+                    "Stored settings: '{}' stays in journal mode '{}' (no WAL).", name, journal));
+            }
+        }
+        if (!writing) {
+            // Everything is in the cache: let go of the file so that nothing here touches it.
+            sqlite3_close_v2(store.db_);
+            store.db_ = nullptr;
+            store.readOnly_ = true;
+            return result;
+        }
+        rc = sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)",
+                                -1, SQLITE_PREPARE_PERSISTENT, &store.put_, nullptr);
         if (rc == SQLITE_OK) {
             rc = sqlite3_prepare_v3(db, "DELETE FROM settings", -1, SQLITE_PREPARE_PERSISTENT,
                                     &store.clear_, nullptr);
@@ -229,6 +271,50 @@ struct SettingsStore::Opener {
             return fail(rc, sqlError());
         }
         return result;
+    }
+
+    // "CREATE TABLE x" -> "CREATE TABLE IF NOT EXISTS x": the stored text stays kCreateTable's.
+    static std::string insertIfNotExists(std::string_view create) {
+        constexpr std::string_view head = "CREATE TABLE ";
+        return std::string(head) + "IF NOT EXISTS " + std::string(create.substr(head.size()));
+    }
+
+    // Read-only; and when that cannot read it (a folder where SQLite may not make the WAL's
+    // shared-memory file), as an unchanging file, which would miss a WAL left by a crash, so only
+    // when there is none.
+    static int openForReading(const fs::path& file, sqlite3*& db) {
+        const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        int rc = sqlite3_open_v2(uriFor(file, "mode=ro").c_str(), &db, flags, nullptr);
+        std::error_code ec;
+        if (rc == SQLITE_OK &&
+            eachRow(db, "PRAGMA schema_version", [](sqlite3_stmt*) {}) != SQLITE_OK &&
+            !fs::exists(file.string() + "-wal", ec)) {
+            sqlite3_close_v2(db);
+            db = nullptr;
+            rc = sqlite3_open_v2(uriFor(file, "mode=ro&immutable=1").c_str(), &db, flags, nullptr);
+        }
+        return rc;
+    }
+
+    // Loads every usable row; a row whose key is not text or whose value is neither text nor a
+    // 32-bit integer is skipped and named in `bad`.
+    static int loadValues(sqlite3* db, Cache& cache, std::string& bad) {
+        int skipped = 0;
+        int rc = eachRow(db, "SELECT key, value FROM settings", [&](sqlite3_stmt* s) {
+            std::string key = columnText(s, 0);
+            std::optional<Value> value = readValue(s, 1);
+            if (sqlite3_column_type(s, 0) == SQLITE_TEXT && value) {
+                cache.insert_or_assign(std::move(key), std::move(*value));
+                return;
+            }
+            constexpr int kNamed = 10;
+            if (++skipped <= kNamed) {
+                bad += fmt::format("{}'{}'", bad.empty() ? "" : ", ", key);
+            } else if (skipped == kNamed + 1) {
+                bad += " and more";
+            }
+        });
+        return rc;
     }
 
     static std::optional<Value> readValue(sqlite3_stmt* s, int col) {
@@ -284,7 +370,7 @@ struct SettingsStore::Opener {
 };
 
 std::unique_ptr<SettingsStore> SettingsStore::openInMemory() {
-    auto attempt = Opener::attempt({}, false);
+    auto attempt = Opener::attempt({}, Opener::Mode::Write, false);
     if (attempt.store) {
         return std::move(attempt.store);
     }
@@ -294,6 +380,8 @@ std::unique_ptr<SettingsStore> SettingsStore::openInMemory() {
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::open(const fs::path& file) {
+    using Mode = Opener::Mode;
+    using Outcome = Opener::Outcome;
     auto memoryOnly = [&](const std::string& what) {
         log::error(fmt::format("Stored settings: cannot use '{}' ({}); settings are kept in memory "
                                "only and will not be saved.",
@@ -309,8 +397,21 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const fs::path& file) {
                                               file.parent_path().string(), ec.message()));
             }
         }
-        auto attempt = Opener::attempt(file, fs::exists(file, ec));
-        if (attempt.outcome == Opener::Outcome::Damaged) {
+        bool existing = fs::exists(file, ec);
+        auto attempt = Opener::attempt(file, Mode::Write, existing);
+        // SQLite does not wait for every lock (a WAL another instance is just setting up): try
+        // again for a while before settling for less.
+        for (int retry = 0; attempt.busy && retry < kBusyRetries; ++retry) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kBusyTimeoutMs / kBusyRetries));
+            existing = fs::exists(file, ec);
+            attempt = Opener::attempt(file, Mode::Write, existing);
+        }
+        std::string whyReadOnly;
+        if (attempt.outcome == Outcome::ReadOnly) {
+            whyReadOnly = attempt.what;
+            attempt = Opener::attempt(file, Mode::Read, existing);
+        }
+        if (attempt.outcome == Outcome::Damaged) {
             std::string moveError;
             auto aside = Opener::moveAside(file, moveError);
             if (!aside) {
@@ -319,12 +420,23 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const fs::path& file) {
             log::error(fmt::format("Stored settings: '{}' cannot be used ({}); moved it aside to "
                                    "'{}' and starting with empty settings.",
                                    file.string(), attempt.what, aside->string()));
-            attempt = Opener::attempt(file, false);
+            attempt = Opener::attempt(file, Mode::Write, false);
         }
-        if (attempt.store) {
-            return std::move(attempt.store);
+        if (!attempt.store) {
+            return memoryOnly(whyReadOnly.empty() ? attempt.what
+                                                  : whyReadOnly + "; " + attempt.what);
         }
-        return memoryOnly(attempt.what);
+        if (attempt.store->readOnly_) {
+            log::error(fmt::format("Stored settings: '{}' is used read-only ({}); its values are "
+                                   "read but changes will not be saved.",
+                                   file.string(), whyReadOnly));
+        }
+        if (!attempt.badValues.empty()) {
+            log::error(fmt::format("Stored settings: in '{}', keys {} hold neither text nor a "
+                                   "32-bit integer; they read as their defaults.",
+                                   file.string(), attempt.badValues));
+        }
+        return std::move(attempt.store);
     } catch (const std::exception& e) {
         return memoryOnly(e.what());
     }

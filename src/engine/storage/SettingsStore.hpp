@@ -22,12 +22,17 @@ namespace engine {
 //   type. hasKey is true whichever type the key holds.
 // - Every set is written and committed at once (one autocommit statement each, nothing batched).
 //   Reads never touch the disk: they come from a cache loaded once when the store is opened.
-// - Nothing throws out of this class and nothing here crashes the game. A file that cannot be
-//   used (not a database, unreadable or read-only, corrupt pages found by SQLite's quick check, an
-//   unexpected schema, a value that is neither text nor a 32-bit integer) is renamed with its
-//   -wal/-shm/-journal files to <file>.damaged-<UTC time> and the store starts empty. When no
-//   file can be used at all (the folder cannot be created or written, the file is locked), the
-//   store lives in memory only. Both are reported through engine::log::error, naming the file.
+// - Nothing throws out of this class and nothing here crashes the game. Only a file SQLite itself
+//   reports corrupt or not a database (its quick check included), or one holding tables other
+//   than ours, is renamed with its -wal/-shm/-journal files to <file>.damaged-<UTC time>, and the
+//   store starts empty; a file that is busy, locked or not ours to write is never moved. A second
+//   instance of the game waits for the first while it opens or writes.
+// - A file that can be read but not written (permissions, a read-only folder, one written by a
+//   newer version of the game, a lock held for long) is read once and then left alone: its values
+//   are kept in memory, changes too, and none will be saved. When no file can be used at all
+//   (unreadable, the folder cannot be made) the store lives in memory only. A row whose value is
+//   neither text nor a 32-bit integer loses that key alone. All of this is reported through
+//   engine::log::error, naming the file.
 // - A write that fails (disk full, I/O error) is reported and changes nothing: SQLite rolls the
 //   failed statement back, and the cache keeps the previous value too, so what the game reads stays
 //   what the next run will read. The same holds for a failed deleteAll.
@@ -64,6 +69,9 @@ public:
 
     // The database file in use; empty for a store that lives in memory only.
     const std::filesystem::path& file() const { return file_; }
+    // True when the file's values were read but changes are kept in memory only (a file or folder
+    // the game may not write, a store written by a newer version of the game).
+    bool readOnly() const { return readOnly_; }
 
 private:
     using Value = std::variant<std::string, int>;
@@ -82,6 +90,7 @@ private:
     sqlite3_stmt* put_ = nullptr;
     sqlite3_stmt* clear_ = nullptr;
     std::filesystem::path file_;
+    bool readOnly_ = false;
     Cache cache_;
 };
 

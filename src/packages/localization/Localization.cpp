@@ -8,6 +8,7 @@
 #include "engine/storage/SettingsStore.hpp"
 #include "packages/localization/LocalizedTexts.hpp"
 
+#include <fmt/format.h>
 #include <fstream>
 #include <system_error>
 
@@ -16,6 +17,23 @@ namespace {
 
 // Enough of a damaged file's contents to recognise it in the log.
 constexpr std::size_t quotedBytes = 60;
+
+// Control characters (a terminal escape, a NUL) and the backslash written as escapes, so that a
+// damaged file's bytes cannot garble or cut short the log line quoting them.
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            out += fmt::format("\\x{:02x}", byte);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
 
 } // namespace
 
@@ -95,7 +113,7 @@ void Localization::readStored() {
         language_ = *index;
         return;
     }
-    engine::log::warning(file_.string() + " holds '" + std::string(name.substr(0, quotedBytes)) +
+    engine::log::warning(file_.string() + " holds '" + escaped(name.substr(0, quotedBytes)) +
                          "', which is no interface language of the game; English is used.");
 }
 

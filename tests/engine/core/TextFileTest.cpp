@@ -6,6 +6,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 using engine::LogCapture;
@@ -53,6 +55,33 @@ TEST_F(TextFile, MissingFileOrFolderLogsTheNameAndGivesNothing) {
         EXPECT_EQ(capture.count(LogLevel::Error), 1);
         EXPECT_TRUE(capture.containsSubstring(LogLevel::Error, path.string())) << path;
     }
+}
+
+// A FIFO would block the game at start and /dev/zero never ends: only regular files are read,
+// and only up to the size limit.
+TEST_F(TextFile, OnlyRegularFilesWithinTheLimitAreRead) {
+    const auto fifo = folder_ / "language.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto zero = folder_ / "zero.txt";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const auto huge = folder_ / "huge.txt";
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, engine::maxTextFileBytes + 1); // sparse: no disk used
+    const auto fits = folder_ / "fits.txt";
+    std::ofstream(fits) << "Hindi (India)\n";
+
+    const std::pair<std::filesystem::path, const char*> refused[] = {
+        {fifo, "not a regular file"},
+        {zero, "not a regular file"},
+        {huge, "larger than"},
+    };
+    for (const auto& [path, why] : refused) {
+        SCOPED_TRACE(path.string());
+        std::string whyNot;
+        EXPECT_EQ(engine::readTextFile(path, &whyNot), std::nullopt);
+        EXPECT_NE(whyNot.find(why), std::string::npos) << whyNot;
+    }
+    EXPECT_EQ(engine::readTextFile(fits), "Hindi (India)\n");
 }
 
 TEST(TextFileLines, CutAtLineFeedsOnlyAndCountEveryPiece) {

@@ -254,3 +254,18 @@ TEST_F(Bodies, SceneryGivenABodyStartsToFall) {
 }
 
 } // namespace
+
+TEST_F(Bodies, ASecondBodyOnOneObjectIsRefused) {
+    engine::LogCapture log;
+    GameObject& crate = object("Crate", {0, 5, 0});
+    box(crate, {1, 1, 1});
+    Rigidbody& first = body(crate);
+    Rigidbody& second = body(crate);
+    step(10);
+    EXPECT_NE(first.world(), nullptr);
+    EXPECT_EQ(second.world(), nullptr);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.containsSubstring(
+        engine::LogLevel::Error, "'Crate' already has a Rigidbody; the second one is refused"));
+    EXPECT_LT(crate.transform().position().y, 5.0f); // the first one still moves it
+}

@@ -7,6 +7,7 @@
 #include "engine/core/TypeBuilder.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/scene/Assets.hpp"
+#include "support/TempFolder.hpp"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -410,6 +411,67 @@ TEST_F(SceneFileTest, GarbledFilesGiveErrorsNotCrashes) {
             }
         }
     }
+}
+
+// Prefabs written into a folder of their own, for an engine reading its assets there.
+struct PrefabFolder : testsupport::TempFolder {
+    PrefabFolder() : TempFolder("prefabs") {}
+    void prefab(const std::string& name, const std::string& text) {
+        testsupport::writeBytes(path / "prefabs" / (name + ".yaml"), text);
+    }
+    // A root with `count` copies of `inner` under it.
+    void nest(const std::string& name, const std::string& inner, int count) {
+        prefab(name, "root:\n  name: R\n  children:\n    - prefab: " + inner +
+                         "\n      repeat: { count: [" + std::to_string(count) +
+                         ", 1, 1], step: [0, 0, 0] }\n");
+    }
+};
+
+// Each level multiplies the one below: the cap counts what the prefabs bring, before building.
+TEST_F(SceneFileTest, ObjectsInsidePrefabsCountTowardsTheCap) {
+    PrefabFolder folder;
+    folder.prefab("Leaf", "root:\n  name: Leaf\n");
+    folder.nest("Hundred", "Leaf", 100);       // 101 objects
+    folder.nest("TenThousand", "Hundred", 99); // 10,000 objects
+    folder.nest("TooBig", "TenThousand", 11);
+    engine::Engine local{{.assetDir = folder.path, .settings = nullptr}};
+    engine::LogCapture log;
+
+    Scene target("big", 0);
+    try {
+        engine::scenefile::Builder builder(
+            engine::scenefile::parse("objects:\n  - prefab: TenThousand\n    repeat: { count: [11, "
+                                     "1, 1], step: [0, 0, 0] }\n",
+                                     "big.yaml"),
+            target, local.assets());
+        ADD_FAILURE() << "no error";
+    } catch (const SceneError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("big.yaml:2: the file makes more than 100000 objects"));
+    }
+    EXPECT_TRUE(target.roots().empty());
+
+    EXPECT_EQ(local.assets().get<engine::Prefab>("TooBig"), nullptr);
+    EXPECT_TRUE(log.containsSubstring(engine::LogLevel::Error, "TooBig.yaml:1: the file makes "
+                                                               "more than 100000 objects"));
+    auto fits = local.assets().get<engine::Prefab>("TenThousand");
+    ASSERT_NE(fits, nullptr);
+    EXPECT_EQ(fits->objects, 10000u);
+}
+
+TEST_F(SceneFileTest, DeepPrefabChainIsRefusedNamingIt) {
+    PrefabFolder folder;
+    constexpr int kChain = 200;
+    for (int i = 0; i < kChain; ++i) {
+        folder.nest("D" + std::to_string(i), "D" + std::to_string(i + 1), 1);
+    }
+    folder.prefab("D" + std::to_string(kChain), "root:\n  name: End\n");
+    engine::Engine local{{.assetDir = folder.path, .settings = nullptr}};
+    engine::LogCapture log;
+    EXPECT_EQ(local.assets().get<engine::Prefab>("D0"), nullptr);
+    EXPECT_TRUE(log.containsSubstring(engine::LogLevel::Error,
+                                      "prefabs nested more than 32 deep: D0 -> D1 -> D2 -> "));
+    EXPECT_TRUE(log.containsSubstring(engine::LogLevel::Error, "-> D31 -> D32"));
+    EXPECT_NE(local.assets().get<engine::Prefab>("D170"), nullptr); // within the limit on its own
 }
 
 } // namespace

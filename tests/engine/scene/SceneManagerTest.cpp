@@ -1,7 +1,9 @@
 #include "support/EngineFixture.hpp"
+#include "support/TempFolder.hpp"
 
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <unistd.h>
 
 using ::testing::ElementsAre;
@@ -43,6 +45,12 @@ protected:
     }
 };
 
+// Fails to be made, as running out of memory would.
+class Greedy : public engine::Behaviour {
+public:
+    Greedy() { throw std::bad_alloc(); }
+};
+
 } // namespace
 
 class SceneLoading : public EngineTest {
@@ -50,6 +58,7 @@ protected:
     SceneLoading() {
         engine::registerType<Keeper, engine::Behaviour>("Keeper");
         engine::registerType<Loader, engine::Behaviour>("Loader");
+        engine::registerType<Greedy, engine::Behaviour>("Greedy");
         Keeper::instance.reset();
         std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path() / "manager";
         engine.scenes().setBuildList({{"Alpha", dir / "Alpha.yaml"},
@@ -176,6 +185,22 @@ TEST_F(SceneLoading, TheBuildListFileNamesScenesByTheirFiles) {
     EXPECT_EQ(scenes().activeSceneName(), "Beta");
 }
 
+// What a player starting the game with a wrong --assets folder reads: the file and why.
+TEST_F(SceneLoading, AMissingOrHostileBuildListSaysWhatIsWrong) {
+    testsupport::TempFolder dir("buildlist");
+    testsupport::writeBytes(dir.path / "deep.yaml", "scenes: " + std::string(5000, '['));
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {dir.path / "missing" / "build.yaml", "build.yaml: cannot read the file (No such file"},
+        {dir.path / "deep.yaml", "deep.yaml:1: values nested more than 200 levels deep"},
+    };
+    for (const auto& [file, message] : cases) {
+        engine::LogCapture log;
+        EXPECT_FALSE(scenes().loadBuildList(file));
+        EXPECT_TRUE(log.containsSubstring(engine::LogLevel::Error, message)) << message;
+        EXPECT_FALSE(log.containsSubstring(engine::LogLevel::Error, "bad file"));
+    }
+}
+
 TEST_F(SceneLoading, AChangedSceneFileIsReadAgainOnItsNextLoad) {
     auto dir =
         std::filesystem::temp_directory_path() / ("plowday-reload-" + std::to_string(getpid()));
@@ -212,4 +237,25 @@ TEST_F(SceneLoading, AsynchronousLoadOfHeavyRootsSpreadsOverFrames) {
     EXPECT_NE(std::find_if(seen.begin(), seen.end(), [](float p) { return p > 0 && p < 0.9f; }),
               seen.end())
         << "a frame with part of the scene built";
+}
+
+TEST_F(SceneLoading, AnyFailureWhileBuildingKeepsTheCurrentScene) {
+    testsupport::TempFolder dir("greedy");
+    testsupport::writeBytes(dir.path / "Greedy.yaml",
+                            "objects:\n  - name: G\n    components:\n      - type: Greedy\n");
+    std::filesystem::path here = std::filesystem::path(__FILE__).parent_path() / "manager";
+    engine.scenes().setBuildList(
+        {{"Alpha", here / "Alpha.yaml"}, {"Greedy", dir.path / "Greedy.yaml"}});
+    ASSERT_TRUE(scenes().loadSceneNow("Alpha"));
+    engine::LogCapture log;
+    EXPECT_FALSE(scenes().loadSceneNow("Greedy"));
+    auto operation = scenes().loadSceneAsync("Greedy");
+    for (int i = 0; i < 5 && !operation->isDone(); ++i) {
+        step();
+    }
+    EXPECT_TRUE(operation->isDone());
+    EXPECT_EQ(scenes().activeSceneName(), "Alpha");
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 2);
+    EXPECT_TRUE(
+        log.containsSubstring(engine::LogLevel::Error, "Scene 'Greedy' couldn't be loaded"));
 }

@@ -79,11 +79,14 @@ TEST(YamlValues, EveryAssetReaderSharesTheGuardsOfTheParse) {
         {"recipe: click\n---\nrecipe: coin\n", "f.yaml:2: expected a single document"},
         {"recipe: &a [*a]\n", "f.yaml:1: values nested more than 200 levels deep"},
         {"recipe: [1\n", "f.yaml:2: "},
+        {"recipe: ", "f.yaml:1: values nested more than 200 levels deep"}, // + 5,000 '['
     };
     for (std::size_t r = 0; r < std::size(readers); ++r) {
         for (const auto& [text, message] : faults) {
-            SCOPED_TRACE("reader " + std::to_string(r) + ": " + text);
-            EXPECT_THAT(errorOf([&] { readers[r](text); }), StartsWith(message));
+            std::string full = text == std::string_view("recipe: ") ? text + std::string(5000, '[')
+                                                                    : std::string(text);
+            SCOPED_TRACE("reader " + std::to_string(r) + ": " + full.substr(0, 40));
+            EXPECT_THAT(errorOf([&] { readers[r](full); }), StartsWith(message));
         }
     }
 }

@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <fmt/format.h>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include <sqlite3.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <variant>
@@ -64,6 +67,56 @@ std::string integrityCheck(const fs::path& file) {
 }
 
 using Value = std::variant<std::string, int>;
+
+const std::string kSchema = "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT "
+                            "NULL) WITHOUT ROWID; PRAGMA user_version = 1;";
+
+// The copies the store moved aside in `folder`.
+std::vector<fs::path> damagedCopies(const fs::path& folder) {
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("settings.db.damaged-") && !name.ends_with("-wal") &&
+            !name.ends_with("-shm")) {
+            copies.push_back(entry.path());
+        }
+    }
+    return copies;
+}
+
+// Runs `check` in a child process and returns what it reports ("" when all is well). As root the
+// child first becomes "nobody", so that file permissions apply to it as they do to a player.
+std::string inUnprivilegedChild(const std::function<std::string()>& check) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        return "no pipe";
+    }
+    pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        std::string report;
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            report = "cannot drop root";
+        } else {
+            report = check();
+        }
+        ssize_t written = write(fds[1], report.data(), report.size());
+        _exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
+    }
+    close(fds[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) {
+        report.append(buffer, static_cast<size_t>(n));
+    }
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        report += " (child failed)";
+    }
+    return report;
+}
 
 void put(SettingsStore& store, const std::string& key, const Value& value) {
     if (const auto* s = std::get_if<std::string>(&value)) {
@@ -173,8 +226,6 @@ TEST(SettingsStore, DeleteAllEmptiesTheFile) {
 }
 
 TEST(SettingsStore, DamagedFileIsMovedAsideAndPlayGoesOn) {
-    const std::string schema = "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT "
-                               "NULL) WITHOUT ROWID; PRAGMA user_version = 1;";
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> make;
@@ -186,14 +237,6 @@ TEST(SettingsStore, DamagedFileIsMovedAsideAndPlayGoesOn) {
          [](const fs::path& f) {
              execRaw(f, "CREATE TABLE prefs (name, data); INSERT INTO prefs "
                         "VALUES ('v_Cash', 5);");
-         }},
-        {"real value",
-         [&](const fs::path& f) {
-             execRaw(f, schema + "INSERT INTO settings VALUES ('k', 1.5);");
-         }},
-        {"integer beyond 32 bits",
-         [&](const fs::path& f) {
-             execRaw(f, schema + "INSERT INTO settings VALUES ('k', 1099511627776);");
          }},
         {"corrupt page",
          [](const fs::path& f) {
@@ -222,14 +265,7 @@ TEST(SettingsStore, DamagedFileIsMovedAsideAndPlayGoesOn) {
         EXPECT_FALSE(store->hasKey("k"));
         EXPECT_FALSE(store->hasKey("v_Cash"));
 
-        std::vector<fs::path> copies;
-        for (const auto& entry : fs::directory_iterator(dir.path)) {
-            const std::string name = entry.path().filename().string();
-            if (name.starts_with("settings.db.damaged-") && !name.ends_with("-wal") &&
-                !name.ends_with("-shm")) {
-                copies.push_back(entry.path());
-            }
-        }
+        const std::vector<fs::path> copies = damagedCopies(dir.path);
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_EQ(readBytes(copies[0]), damaged);
         EXPECT_EQ(capture.count(LogLevel::Error), 1);
@@ -288,55 +324,232 @@ TEST(SettingsStore, DefaultDataDirFollowsXdgThenHome) {
     assign("HOME", home ? home->c_str() : nullptr);
 }
 
-// A child writes a burst of keys and acknowledges each set through a pipe; it is killed with
-// SIGKILL in the middle of the burst. Every acknowledged write must be on disk afterwards.
-TEST(SettingsStore, KillDuringBurstLosesNoAcknowledgedWrite) {
+// Writers (one process each, all started at once on a new folder) write bursts of keys and
+// acknowledge each set through a pipe; each is killed with SIGKILL in the middle of its burst.
+// Every acknowledged write of every writer must be on disk afterwards, and nothing moved aside.
+void killWritersDuringBursts(int writers) {
     TempDir dir;
-    auto key = [](int i) { return "key" + std::to_string(i); };
+    auto key = [](int w, int i) { return "w" + std::to_string(w) + "key" + std::to_string(i); };
     auto value = [](int i) { return i % 2 ? Value("value " + std::to_string(i)) : Value(i * 7); };
-    constexpr int kKillAfter = 500;
+    constexpr int kKillAfter = 300;
 
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(fds[0]);
-        auto store = SettingsStore::open(dir.db());
-        for (int i = 0; i < 10'000'000; ++i) {
-            put(*store, key(i), value(i));
-            if (write(fds[1], &i, sizeof i) != sizeof i) {
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    std::vector<pid_t> children;
+    std::vector<int> acks;
+    for (int w = 0; w < writers; ++w) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            close(start[1]);
+            char go;
+            if (read(start[0], &go, 1) != 0) {
                 _exit(2);
             }
+            auto store = SettingsStore::open(dir.db());
+            for (int i = 0; i < 10'000'000; ++i) {
+                put(*store, key(w, i), value(i));
+                if (write(fds[1], &i, sizeof i) != sizeof i) {
+                    _exit(2);
+                }
+            }
+            _exit(0);
         }
-        _exit(0);
+        close(fds[1]);
+        children.push_back(child);
+        acks.push_back(fds[0]);
     }
-    close(fds[1]);
-    int acknowledged = -1;
-    int index = 0;
-    while (read(fds[0], &index, sizeof index) == sizeof index) {
-        ASSERT_EQ(index, acknowledged + 1);
-        acknowledged = index;
-        if (acknowledged == kKillAfter) {
-            kill(child, SIGKILL);
+    close(start[0]);
+    close(start[1]); // every writer starts now
+
+    std::vector<int> acknowledged(static_cast<size_t>(writers), -1);
+    for (int w = 0; w < writers; ++w) {
+        int index = 0;
+        while (read(acks[w], &index, sizeof index) == sizeof index) {
+            ASSERT_EQ(index, acknowledged[w] + 1);
+            acknowledged[w] = index;
+            if (index == kKillAfter) {
+                kill(children[w], SIGKILL);
+            }
         }
+        close(acks[w]);
+        int status = 0;
+        ASSERT_EQ(waitpid(children[w], &status, 0), children[w]);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        ASSERT_GE(acknowledged[w], kKillAfter);
     }
-    close(fds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-    ASSERT_GE(acknowledged, kKillAfter);
 
     LogCapture capture;
     {
         auto store = SettingsStore::open(dir.db());
         EXPECT_EQ(store->file(), dir.db());
-        for (int i = 0; i <= acknowledged && !HasFailure(); ++i) {
-            expectValue(*store, key(i), value(i));
+        for (int w = 0; w < writers; ++w) {
+            for (int i = 0; i <= acknowledged[w] && !::testing::Test::HasFailure(); ++i) {
+                expectValue(*store, key(w, i), value(i));
+            }
         }
     }
     EXPECT_EQ(capture.count(LogLevel::Error), 0);
     EXPECT_EQ(integrityCheck(dir.db()), "ok");
+    EXPECT_TRUE(damagedCopies(dir.path).empty());
+}
+
+TEST(SettingsStore, KillDuringBurstLosesNoAcknowledgedWrite) {
+    killWritersDuringBursts(1);
+}
+
+TEST(SettingsStore, KillOfTwoWritersOnANewFolderLosesNoAcknowledgedWrite) {
+    for (int round = 0; round < 5 && !HasFailure(); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        killWritersDuringBursts(2);
+    }
+}
+
+// Two instances of the game started at once on a new data folder: the second waits for the first
+// and both use the one file; neither moves it aside nor falls back to memory.
+TEST(SettingsStore, TwoInstancesOnANewFolderShareTheFile) {
+    for (int round = 0; round < 40 && !HasFailure(); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        TempDir dir;
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        std::vector<pid_t> children;
+        for (const char* name : {"first", "second"}) {
+            pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                close(start[1]);
+                char go;
+                if (read(start[0], &go, 1) != 0) {
+                    _exit(2);
+                }
+                LogCapture capture;
+                auto store = SettingsStore::open(dir.db());
+                store->setInt(name, round);
+                for (const auto& entry : capture.entries()) {
+                    std::fprintf(stderr, "%s: %s\n", name, entry.text.c_str());
+                }
+                _exit(store->file() != dir.db() || store->readOnly() ? 3
+                      : capture.count(LogLevel::Error) != 0          ? 4
+                                                                     : 0);
+            }
+            children.push_back(child);
+        }
+        close(start[0]);
+        close(start[1]);
+        for (pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "3: not using the file, 4: an error logged";
+        }
+        EXPECT_TRUE(damagedCopies(dir.path).empty());
+        auto store = SettingsStore::open(dir.db());
+        EXPECT_EQ(store->getInt("first", -1), round);
+        EXPECT_EQ(store->getInt("second", -1), round);
+    }
+}
+
+// A healthy store the player cannot write, or cannot read, is never moved aside: a read-only one
+// is read and kept in memory, an unreadable one leaves the game with a memory store.
+TEST(SettingsStore, ReadOnlyOrUnreadableStoreIsLeftAlone) {
+    struct Case {
+        const char* name;
+        mode_t fileMode;
+        mode_t folderMode;
+        bool fileOwnedByPlayer;
+        bool readable;
+    };
+    const std::vector<Case> cases = {
+        {"read-only file", 0444, 0777, false, true},
+        {"read-only folder", 0644, 0555, true, true},
+        {"unreadable file", 0000, 0777, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path folder = dir.path / "data";
+        const fs::path file = folder / SettingsStore::kFileName;
+        {
+            auto store = SettingsStore::open(file);
+            store->setInt("v_Cash", 5000);
+            store->setString("Crop", "Wheat");
+        }
+        const std::string before = readBytes(file);
+        fs::permissions(dir.path, fs::perms(0755));
+        if (c.fileOwnedByPlayer && getuid() == 0) {
+            ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+        }
+        fs::permissions(file, fs::perms(c.fileMode));
+        fs::permissions(folder, fs::perms(c.folderMode));
+
+        const std::string report = inUnprivilegedChild([&]() -> std::string {
+            LogCapture capture;
+            auto store = SettingsStore::open(file);
+            std::string wrong;
+            if (c.readable &&
+                (store->getInt("v_Cash") != 5000 || store->getString("Crop") != "Wheat"))
+                wrong += " values not read;";
+            if (!c.readable && (store->hasKey("v_Cash") || !store->file().empty()))
+                wrong += " not a memory store;";
+            if (c.readable && (!store->readOnly() || store->file() != file))
+                wrong += " not read-only on the file;";
+            store->setInt("v_Cash", 7);
+            if (store->getInt("v_Cash") != 7)
+                wrong += " change not kept in memory;";
+            if (c.readable && !capture.containsSubstring(LogLevel::Error, "will not be saved"))
+                wrong += " not told that changes are not saved;";
+            return wrong;
+        });
+        EXPECT_EQ(report, "");
+        fs::permissions(folder, fs::perms(0755));
+        fs::permissions(file, fs::perms(0644));
+        EXPECT_TRUE(damagedCopies(folder).empty());
+        EXPECT_TRUE(readBytes(file) == before) << "the file changed";
+        auto store = SettingsStore::open(file);
+        EXPECT_EQ(store->getInt("v_Cash"), 5000);
+    }
+}
+
+// A value that is neither text nor a 32-bit integer loses that key alone.
+TEST(SettingsStore, BadValueLosesOnlyItsKey) {
+    TempDir dir;
+    execRaw(dir.db(), kSchema + "INSERT INTO settings VALUES ('v_Cash', 5000), ('Crop', 'Corn'), "
+                                "('real', 1.5), ('wide', 1099511627776), ('blob', x'00ff');");
+    LogCapture capture;
+    auto store = SettingsStore::open(dir.db());
+    EXPECT_EQ(store->file(), dir.db());
+    EXPECT_FALSE(store->readOnly());
+    EXPECT_EQ(store->getInt("v_Cash"), 5000);
+    EXPECT_EQ(store->getString("Crop"), "Corn");
+    for (const char* bad : {"real", "wide", "blob"}) {
+        EXPECT_FALSE(store->hasKey(bad)) << bad;
+        EXPECT_TRUE(capture.containsSubstring(LogLevel::Error, fmt::format("'{}'", bad))) << bad;
+    }
+    EXPECT_TRUE(damagedCopies(dir.path).empty());
+    store->setInt("real", 3);
+    EXPECT_EQ(SettingsStore::open(dir.db())->getInt("real"), 3);
+}
+
+// A store written by a newer version of the game is read but never changed.
+TEST(SettingsStore, NewerSchemaVersionOpensReadOnly) {
+    TempDir dir;
+    execRaw(dir.db(), kSchema + "CREATE TABLE extra (x); PRAGMA user_version = 2; "
+                                "INSERT INTO settings VALUES ('v_Cash', 5000);");
+    const std::string before = readBytes(dir.db());
+    LogCapture capture;
+    auto store = SettingsStore::open(dir.db());
+    EXPECT_TRUE(store->readOnly());
+    EXPECT_EQ(store->getInt("v_Cash"), 5000);
+    EXPECT_TRUE(capture.containsSubstring(LogLevel::Error, "newer version of the game"));
+    store->setInt("v_Cash", 1);
+    store->deleteAll();
+    store.reset();
+    EXPECT_TRUE(readBytes(dir.db()) == before) << "the file changed";
+    EXPECT_TRUE(damagedCopies(dir.path).empty());
 }
 
 // A write that fails (here: the file size limit) is reported and leaves the old value in place,

@@ -121,6 +121,19 @@ TEST_F(LocalizationTest, AStoredValueThatIsNoLanguageIsLoggedAndEnglishIsUsed) {
     EXPECT_TRUE(log.containsSubstring(LogLevel::Error, stored().string()));
 }
 
+// A damaged file's bytes never reach the log raw: no terminal escapes, no NUL cutting it short.
+TEST_F(LocalizationTest, ControlCharactersOfAStoredValueAreEscapedInTheLog) {
+    writeBytes(stored(), std::string("Kl\x1b[31m\0ingon\\\x7f\r\n", 17));
+    Localization service(dir.path);
+    EXPECT_EQ(service.currentLanguage(), "English (United States)");
+    EXPECT_TRUE(log.containsSubstring(LogLevel::Warning, "'Kl\\x1b[31m\\x00ingon\\\\\\x7f'"));
+    for (const auto& entry : log.entries()) {
+        for (unsigned char c : entry.text) {
+            EXPECT_TRUE(c >= 0x20 && c != 0x7f) << "a raw control character in: " << entry.text;
+        }
+    }
+}
+
 TEST_F(LocalizationTest, AnUnsupportedNameIsLoggedAndChangesNothing) {
     Localization service(dir.path);
     ASSERT_TRUE(service.setLanguage("Hindi (India)"));

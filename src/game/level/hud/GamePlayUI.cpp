@@ -14,6 +14,7 @@
 #include "game/level/shared/SceneObjects.hpp"
 #include "game/level/shared/Scenes.hpp"
 #include "game/level/shared/Sound.hpp"
+#include "game/level/shared/StoredValues.hpp"
 #include "game/services/BuildSettings.hpp"
 #include "game/services/ZervaSdk.hpp"
 #include "packages/platform/OpenUrl.hpp"
@@ -204,11 +205,11 @@ void GamePlayUI::LevelCompleteFtn() {
     coins::add(*reward);
 
     std::string counter = keys::unlockLevels(store().getString(keys::crop));
-    int unlocked = store().getInt(counter);
+    int unlocked = stored::unlockedLevels();
     if (unlocked == lastUnlock) {
         store().setString(keys::unlockCorn, values::yes);
     }
-    if (store().getInt(keys::currentLevel) == unlocked && unlocked < lastUnlock) {
+    if (stored::currentLevel() == unlocked && unlocked < lastUnlock) {
         store().setInt(counter, unlocked + 1);
     }
 }
@@ -225,7 +226,7 @@ void GamePlayUI::RestartFtn() {
 }
 
 void GamePlayUI::NextFtn() {
-    bool lastLevel = store().getInt(keys::currentLevel) == lastUnlock;
+    bool lastLevel = stored::currentLevel() == lastUnlock;
     engine::Engine::current().scenes().loadScene(lastLevel ? scenes::cropSelection
                                                            : scenes::levelSelection);
     ButtonClick::playClick();

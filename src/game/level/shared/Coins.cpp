@@ -3,6 +3,7 @@
 #include "engine/core/Format.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "game/level/shared/Keys.hpp"
+#include "game/level/shared/StoredValues.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -19,7 +20,7 @@ engine::SettingsStore& store() {
 } // namespace
 
 int balance() {
-    return store().getInt(keys::cash);
+    return stored::coins();
 }
 
 std::string label() {
