@@ -63,6 +63,7 @@ void setTimeScale(float scale) {
 void GamePlayUI::reflect(engine::TypeBuilder<GamePlayUI>& t) {
     t.field("SoundOnBtn", &Self::SoundOnBtn)
         .field("SoundOffBtn", &Self::SoundOffBtn)
+        .field("controlModeLabel", &Self::controlModeLabel)
         .field("GamePlayGUI", &Self::GamePlayGUI)
         .field("PausePanel", &Self::PausePanel)
         .field("CompletePanel", &Self::CompletePanel)
@@ -136,6 +137,16 @@ void GamePlayUI::justForDelay() {
     }
     if (scenes::isCornPickingLevel(scene, store().getString(keys::crop))) {
         settings.vehicleInputType = packages::vehicle::InputType::Keyboard;
+    }
+    showControlMode();
+}
+
+void GamePlayUI::showControlMode() {
+    if (engine::ui::Text* label = controlModeLabel.get()) {
+        const auto& settings = packages::vehicle::settings();
+        label->localizationKey = settings.tiltSteering    ? "tilt"
+                                 : settings.wheelSteering ? "steering"
+                                                          : "buttons";
     }
 }
 
@@ -330,6 +341,7 @@ void GamePlayUI::ChangeControlFtn() {
         mode = values::tilt;
     }
     store().setString(keys::controlMode, mode);
+    showControlMode();
     ButtonClick::playClick();
 }
 
@@ -344,6 +356,7 @@ void GamePlayUI::ChangeHorseControlFtn() {
         settings.wheelSteering = false;
         store().setString(keys::controlMode, values::tilt);
     }
+    showControlMode();
     ButtonClick::playClick();
 }
 

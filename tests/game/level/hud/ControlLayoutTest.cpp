@@ -1,10 +1,13 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiDriver.hpp"
+#include "packages/localization/LocalizationAssets.hpp"
 #include "support/GameFixture.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -29,6 +32,7 @@ std::string pathOf(const engine::GameObject& object) {
 class ControlLayout : public testsupport::GameTest {
 protected:
     ControlLayout() {
+        packages::registerLocalizationAssets(engine.assets());
         engine.input().setScreenSize(1280, 720);
         EXPECT_TRUE(engine.scenes().loadBuildList(std::filesystem::path(PLOWDAY_ASSET_DIR) /
                                                   "scenes" / "build.yaml"));
@@ -85,6 +89,26 @@ TEST_F(ControlLayout, NoTwoTouchControlsOverlapAndNoneLeavesTheScreenAtAnySize) 
         ASSERT_TRUE(engine::ui::driver::click("HUD/GamePlayGUI/ControlBtn"));
         step();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ControlLayout, TheControlModeButtonShowsTheModeInUse) {
+    engine::ui::Text* label =
+        object("HUD/GamePlayGUI/ControlBtn/Label").getComponent<engine::ui::Text>();
+    ASSERT_TRUE(label);
+    std::vector<std::string> shown{label->text};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(engine::ui::driver::click("HUD/GamePlayGUI/ControlBtn"));
+        step();
+        shown.push_back(label->text);
+    }
+    EXPECT_EQ(shown[3], shown[0]) << "three taps go round the modes";
+    std::sort(shown.begin() + 1, shown.end());
+    EXPECT_EQ(std::vector<std::string>(shown.begin() + 1, shown.end()),
+              (std::vector<std::string>{"Buttons", "Steering", "Tilt"}));
 }
 
 } // namespace
