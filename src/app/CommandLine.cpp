@@ -82,6 +82,9 @@ std::optional<std::pair<int, int>> parseSize(std::string_view text) {
 
 void addOptions(CLI::App& cli, Options& options) {
     options.assetDir = PLOWDAY_ASSET_DIR;
+    cli.footer("Keys: arrows or W A S D drive (gas, brake and reverse, steering), space the "
+               "handbrake, Q and E tilt the phone, R the engine on or off, L the headlights, C "
+               "the camera view, Escape the back key.");
     auto* headless = cli.add_flag("--headless", options.headless, "run without a window");
     cli.add_option("--scene", options.scene, "scene to open, by build index or name")
         ->capture_default_str();

@@ -2,9 +2,12 @@
 
 #include "app/AdOverlay.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/ui/UiDriver.hpp"
 #include "packages/ads/ShownAd.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/trigonometric.hpp>
 
@@ -45,6 +48,25 @@ std::optional<engine::Key> keyForScancode(SDL_Scancode scancode) {
         return Key::Down;
     default:
         return std::nullopt;
+    }
+}
+
+std::span<const std::string_view> controlsForKey(engine::Key key) {
+    static constexpr std::array<std::string_view, 2> engineButtons{"HUD/GamePlayGUI/EngineOnBtn",
+                                                                   "HUD/GamePlayGUI/EngineOffBtn"};
+    static constexpr std::array<std::string_view, 3> lightButtons{
+        "HUD/GamePlayGUI/HeadLightOn", "HUD/GamePlayGUI/HeadLightHighBeam",
+        "HUD/GamePlayGUI/HeadLightOff"};
+    static constexpr std::array<std::string_view, 1> cameraButtons{"DrivingUI/CameraBtn"};
+    switch (key) {
+    case engine::Key::R:
+        return engineButtons;
+    case engine::Key::L:
+        return lightButtons;
+    case engine::Key::C:
+        return cameraButtons;
+    default:
+        return {};
     }
 }
 
@@ -192,6 +214,9 @@ void InputMapper::handle(const SDL_Event& event, engine::Input& input) {
         }
         if (auto key = keyForScancode(event.key.keysym.scancode)) {
             down ? input.pressKey(*key) : input.releaseKey(*key);
+            if (down && !controlsForKey(*key).empty()) {
+                taps_.push_back(*key);
+            }
             if (*key == engine::Key::Q) {
                 tiltLeft_ = down;
             } else if (*key == engine::Key::E) {
@@ -269,7 +294,17 @@ void InputMapper::handle(const SDL_Event& event, engine::Input& input) {
 void InputMapper::update(float dt, engine::Input& input) {
     if (packages::ads::shownAd()) {
         cancelPointers(input);
+        taps_.clear();
     }
+    for (engine::Key key : engine::Engine::exists() ? taps_ : std::vector<engine::Key>{}) {
+        for (std::string_view path : controlsForKey(key)) {
+            if (engine::Engine::current().find(path)) {
+                engine::ui::driver::click(path);
+                break;
+            }
+        }
+    }
+    taps_.clear();
     tilt_.setKeys(tiltLeft_, tiltRight_);
     input.setTilt(tilt_.update(dt));
 }

@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
+#include <glm/trigonometric.hpp>
 
 namespace app {
 namespace {
@@ -58,6 +59,8 @@ uniform int uPointCount;
 uniform vec3 uPointPosition[8];
 uniform vec3 uPointColor[8];
 uniform float uPointRange[8];
+uniform vec3 uPointDirection[8];
+uniform float uPointCone[8];
 uniform bool uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
@@ -75,8 +78,13 @@ void main() {
             vec3 toLight = uPointPosition[i] - vWorld;
             float distance = length(toLight);
             float fade = clamp(1.0 - distance / uPointRange[i], 0.0, 1.0);
-            float facing = max(dot(n, toLight / max(distance, 1e-4)), 0.0);
-            light += uPointColor[i] * facing * fade * fade;
+            vec3 towards = toLight / max(distance, 1e-4);
+            float facing = max(dot(n, towards), 0.0);
+            // The cone's cosine; below -1 a point light, lit all round.
+            float cone = uPointCone[i];
+            float inside = cone < -1.0 ? 1.0 : smoothstep(cone, mix(cone, 1.0, 0.3),
+                                                           dot(-towards, uPointDirection[i]));
+            light += uPointColor[i] * facing * fade * fade * inside;
         }
         color *= light;
     }
@@ -163,6 +171,8 @@ SceneRenderer::SceneRenderer(GpuTextures& textures)
           p.uniform("uPointPosition"),
           p.uniform("uPointColor"),
           p.uniform("uPointRange"),
+          p.uniform("uPointDirection"),
+          p.uniform("uPointCone"),
           p.uniform("uFog"),
           p.uniform("uFogColor"),
           p.uniform("uFogRange")};
@@ -409,6 +419,8 @@ void SceneRenderer::setLights(const engine::RenderList& list) {
     std::array<float, 3 * maxPointLights> pointPosition{};
     std::array<float, 3 * maxPointLights> pointColor{};
     std::array<float, maxPointLights> pointRange{};
+    std::array<float, 3 * maxPointLights> pointDirection{};
+    std::array<float, maxPointLights> pointCone{};
     int directional = 0;
     int point = 0;
     for (const engine::LightView& light : list.lights) {
@@ -420,13 +432,20 @@ void SceneRenderer::setLights(const engine::RenderList& list) {
             dirDirection[at] = light.direction.x;
             dirDirection[at + 1] = light.direction.y;
             dirDirection[at + 2] = light.direction.z;
-        } else if (light.type == engine::LightType::Point && point < maxPointLights &&
+        } else if (light.type != engine::LightType::Directional && point < maxPointLights &&
                    light.range > 0) {
             auto at = static_cast<std::size_t>(point) * 3;
             std::copy(color.begin(), color.end(), pointColor.begin() + static_cast<long>(at));
             pointPosition[at] = light.position.x;
             pointPosition[at + 1] = light.position.y;
             pointPosition[at + 2] = light.position.z;
+            pointDirection[at] = light.direction.x;
+            pointDirection[at + 1] = light.direction.y;
+            pointDirection[at + 2] = light.direction.z;
+            pointCone[static_cast<std::size_t>(point)] =
+                light.type == engine::LightType::Spot
+                    ? std::cos(glm::radians(std::clamp(light.spotAngle, 1.0f, 179.0f) / 2))
+                    : -2.0f;
             pointRange[static_cast<std::size_t>(point++)] = light.range;
         }
     }
@@ -438,6 +457,8 @@ void SceneRenderer::setLights(const engine::RenderList& list) {
     glUniform3fv(u_.pointPosition, maxPointLights, pointPosition.data());
     glUniform3fv(u_.pointColor, maxPointLights, pointColor.data());
     glUniform1fv(u_.pointRange, maxPointLights, pointRange.data());
+    glUniform3fv(u_.pointDirection, maxPointLights, pointDirection.data());
+    glUniform1fv(u_.pointCone, maxPointLights, pointCone.data());
     const engine::Fog& fog = list.fog;
     glUniform1i(u_.fog, fog.enabled ? 1 : 0);
     auto fogColor = clamped(fog.color);

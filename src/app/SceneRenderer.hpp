@@ -45,7 +45,7 @@ private:
     struct Uniforms {
         GLint viewProjection, camera, uvTransform, color, texture, lit;
         GLint ambient, directionalCount, directionalDirection, directionalColor;
-        GLint pointCount, pointPosition, pointColor, pointRange;
+        GLint pointCount, pointPosition, pointColor, pointRange, pointDirection, pointCone;
         GLint fog, fogColor, fogRange;
     };
 

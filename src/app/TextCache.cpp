@@ -42,10 +42,49 @@ const TextLayout& TextCache::layout(std::string_view text, int pixelSize, float 
         return it->second;
     }
     if (layouts_.size() >= maxLayouts) {
+        // The fitted texts point into the layouts.
         layouts_.clear();
+        fits_.clear();
     }
     TextLayout laid = fonts_.layout(text, size, static_cast<float>(wrap), language_);
     return layouts_.emplace(std::move(key), std::move(laid)).first->second;
+}
+
+FittedText TextCache::fit(std::string_view text, float fontPixels, engine::Vec2 box, bool wrap) {
+    int full = std::clamp(static_cast<int>(std::lround(fontPixels)), 1, FontSet::maxPixelSize);
+    float scale = fontPixels / static_cast<float>(full);
+    // In layout pixels; the half pixel forgives rounding at the box's edge.
+    float width = box.x / scale;
+    float height = box.y / scale;
+    std::string key(text);
+    key += '\0';
+    key += std::to_string(full) + ':' + std::to_string(width) + ':' + std::to_string(height) + ':' +
+           (wrap ? '1' : '0') + ':';
+    key += language_ ? language_->column : "";
+    if (auto it = fits_.find(key); it != fits_.end()) {
+        return it->second;
+    }
+    if (fits_.size() >= maxLayouts) {
+        fits_.clear();
+    }
+    auto inside = [&](const TextLayout& laid) {
+        return laid.width() <= width + 0.5f && laid.height() <= height + 0.5f;
+    };
+    int floor = std::max(1, static_cast<int>(std::ceil(static_cast<float>(full) * fitFloor)));
+    FittedText fitted;
+    for (int size = full; size >= floor; --size) {
+        // Sizes are exact layouts: a sized-down text keeps the drawn scale of the full one.
+        const TextLayout& laid = layout(text, size, wrap ? width : 0);
+        fitted = {&laid, size, scale, inside(laid)};
+        if (fitted.fits) {
+            break;
+        }
+    }
+    if (!fitted.fits && !wrap) {
+        const TextLayout& laid = layout(text, floor, width);
+        fitted = {&laid, floor, scale, inside(laid)};
+    }
+    return fits_.emplace(std::move(key), fitted).first->second;
 }
 
 const AtlasGlyph* TextCache::glyph(int face, unsigned index, int pixelSize) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/TextLayout.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/render/Texture.hpp"
 
 #include <cstdint>
@@ -11,6 +12,15 @@
 #include <unordered_map>
 
 namespace app {
+
+// A text laid out to fit its box: at `pixelSize` (the layout's own size), drawn `scale` times
+// that; `fits` is false when even the floor size, wrapped, runs out of the box.
+struct FittedText {
+    const TextLayout* layout = nullptr;
+    int pixelSize = 0;
+    float scale = 1;
+    bool fits = true;
+};
 
 // A glyph's pixels in the atlas and how they sit against the glyph origin.
 struct AtlasGlyph {
@@ -37,6 +47,11 @@ public:
     void setLanguage(const std::optional<packages::Language>& language) { language_ = language; }
     // As FontSet::layout in that language, the wrap width rounded up to whole pixels.
     const TextLayout& layout(std::string_view text, int pixelSize, float wrapWidth);
+    // The text at `fontPixels` in a box of that many pixels: a text that would run out of the box
+    // shrinks a pixel at a time down to fitFloor of its size, and then, when it still runs out,
+    // breaks at spaces too (even without `wrap`) at the floor size.
+    FittedText fit(std::string_view text, float fontPixels, engine::Vec2 box, bool wrap);
+    static constexpr float fitFloor = 0.5f;
     // The glyph in the atlas, rendered on first use; nullptr while the atlas is full.
     const AtlasGlyph* glyph(int face, unsigned index, int pixelSize);
     // White, with the glyph coverage as alpha; rows from the top.
@@ -62,6 +77,7 @@ private:
     FontSet& fonts_;
     std::optional<packages::Language> language_;
     std::unordered_map<std::string, TextLayout> layouts_;
+    std::unordered_map<std::string, FittedText> fits_;
     std::unordered_map<GlyphKey, AtlasGlyph, GlyphKeyHash> glyphs_;
     std::shared_ptr<engine::Texture> atlas_;
     int shelfX_ = 0;

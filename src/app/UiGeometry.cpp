@@ -85,9 +85,10 @@ void addText(Builder& out, const DrawItem& item, const ScissorRect& scissor, Tex
     if (item.text.empty() || !(item.fontPixels > 0) || !(width > 0) || !(height > 0)) {
         return;
     }
-    int size = std::clamp(static_cast<int>(std::lround(item.fontPixels)), 1, FontSet::maxPixelSize);
-    float scale = item.fontPixels / static_cast<float>(size);
-    const TextLayout& laid = text.layout(item.text, size, item.wrap ? width / scale : 0);
+    FittedText fitted = text.fit(item.text, item.fontPixels, {width, height}, item.wrap);
+    const TextLayout& laid = *fitted.layout;
+    int size = fitted.pixelSize;
+    float scale = fitted.scale;
     Vec2 xAxis = item.right / width;
     Vec2 yAxis = item.up / height;
     bool upright = xAxis == Vec2(1, 0) && yAxis == Vec2(0, 1) && scale == 1;

@@ -47,8 +47,9 @@ inline constexpr float disabledAlpha = 0.5f;
 
 // The triangles of the draw list, in its order. Colours are clamped to 0..1 per channel and tinted
 // for held and disabled controls; filled images keep only their filled part (a fan for radial
-// fills); texts are laid out in the element's own frame (turned with it) from the text cache's
-// glyphs, and are skipped without one. Items whose clip rectangle is empty are left out.
+// fills); texts are fitted to the element's box (TextCache::fit) and laid out in its own frame
+// (turned with it) from the text cache's glyphs, and are skipped without one. Items whose clip
+// rectangle is empty are left out.
 UiMesh buildUiMesh(const std::vector<engine::ui::DrawItem>& items, TextCache* text);
 
 // The points of an image's filled part in its own unit square (x right, y up), a fan around the

@@ -258,8 +258,8 @@ TEST_F(UiTextTest, TurnedTextTurnsWithItsElementAndWrapsAtItsWidth) {
     engine::ui::Rect wrapped = inkBounds(app::buildUiMesh({narrow}, &cache));
     narrow.wrap = false;
     engine::ui::Rect single = inkBounds(app::buildUiMesh({narrow}, &cache));
-    EXPECT_GT(wrapped.height(), single.height() * 2);
-    EXPECT_GT(single.max.x, 190) << "without wrap the line runs past the box";
+    EXPECT_GT(wrapped.height(), single.height());
+    EXPECT_LE(single.max.x, 191) << "without wrap the line shrinks into the box";
 }
 
 TEST_F(UiTextTest, ToastIsADarkBoxCentredNearTheBottomWithItsTextInside) {

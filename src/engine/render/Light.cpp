@@ -9,6 +9,7 @@ void Light::reflect(TypeBuilder<Light>& t) {
         .field("color", &Light::color)
         .field("intensity", &Light::intensity)
         .field("range", &Light::range)
+        .field("spotAngle", &Light::spotAngle)
         .property("intensity", &Light::intensityValue, &Light::setIntensityValue);
 }
 

@@ -9,8 +9,9 @@ template <class T>
 class TypeBuilder;
 
 // Directional: parallel light along its object's forward (+z), like the sun. Point: from its
-// object's position, fading out to nothing at `range`.
-enum class LightType { Directional, Point };
+// object's position, fading out to nothing at `range`. Spot: a point light only inside a cone
+// of `spotAngle` degrees (the whole opening) around its forward, its edge softened (a lamp).
+enum class LightType { Directional, Point, Spot };
 
 // A light of the scene. It shines while its object is active and the component enabled; the
 // intensity may be written while it is off and shows when it is switched on again.
@@ -20,6 +21,7 @@ public:
     Color color;
     float intensity = 1;
     float range = 10;
+    float spotAngle = 30;
 
     static void reflect(TypeBuilder<Light>& t);
 

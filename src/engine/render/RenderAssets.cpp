@@ -68,6 +68,32 @@ TwoColors colorsOf(const MapReader& map) {
     return {colors[0], colors[1]};
 }
 
+// Each item of a list of number lists has exactly `count` numbers.
+std::vector<std::vector<float>> numberLists(const MapReader& map, std::string_view key,
+                                            std::size_t count, std::string_view shape) {
+    std::vector<std::vector<float>> lists;
+    map.read(key, lists);
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        if (lists[i].size() != count) {
+            throw SceneError(map.find(key)->items[i].where, "expected " + std::string(shape));
+        }
+    }
+    return lists;
+}
+
+IconShapes iconShapesOf(const MapReader& map) {
+    IconShapes shapes;
+    map.read("polygons", shapes.polygons);
+    map.read("discs", shapes.discs);
+    for (const auto& r : numberLists(map, "rings", 4, "a ring as [x, y, radius, width]")) {
+        shapes.rings.emplace_back(r[0], r[1], r[2], r[3]);
+    }
+    for (const auto& l : numberLists(map, "lines", 5, "a line as [x0, y0, x1, y1, width]")) {
+        shapes.lines.push_back({{l[0], l[1]}, {l[2], l[3]}, l[4]});
+    }
+    return shapes;
+}
+
 struct Recipe {
     std::string_view name;
     std::vector<std::string_view> keys;
@@ -116,6 +142,12 @@ const std::vector<Recipe>& recipes() {
              TwoColors c = colorsOf(m);
              auto direction = m.required<TextureDirection>("direction");
              return Texture::gradient(s.width, s.height, c.first, c.second, direction);
+         }},
+        {"icon",
+         {"recipe", "filter", "size", "color", "polygons", "discs", "rings", "lines"},
+         [](const MapReader& m) {
+             Size s = sizeOf(m);
+             return Texture::icon(s.width, s.height, m.required<Color>("color"), iconShapesOf(m));
          }},
         {"label",
          {"recipe", "filter", "text", "colors", "scale", "padding"},

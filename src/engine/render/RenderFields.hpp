@@ -28,7 +28,8 @@ template <>
 struct EnumNames<LightType> {
     static constexpr std::array names{
         std::pair{LightType::Directional, std::string_view("directional")},
-        std::pair{LightType::Point, std::string_view("point")}};
+        std::pair{LightType::Point, std::string_view("point")},
+        std::pair{LightType::Spot, std::string_view("spot")}};
 };
 
 template <>

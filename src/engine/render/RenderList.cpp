@@ -51,7 +51,7 @@ RenderList buildRenderList() {
 
     for (Light* l : World::current().findObjectsOfType<Light>()) {
         list.lights.push_back({l->type, l->transform().position(), l->transform().forward(),
-                               l->color, l->intensity, l->range});
+                               l->color, l->intensity, l->range, l->spotAngle});
     }
 
     const RenderSettings& settings = RenderSettings::current();

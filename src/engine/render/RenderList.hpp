@@ -41,6 +41,7 @@ struct LightView {
     Color color;
     float intensity = 1;
     float range = 10;
+    float spotAngle = 30; // spot lights: the cone's whole opening in degrees
 };
 
 // What the window draws this frame. Every view draws the same batches (there are no per-camera

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <stdexcept>
 
 namespace engine {
@@ -78,7 +79,70 @@ float smooth(float t) {
     return t * t * (3.0f - 2.0f * t);
 }
 
+// Even-odd: a point inside crosses the outline an odd number of times going right.
+bool insidePolygon(const std::vector<Vec2>& points, Vec2 p) {
+    bool inside = false;
+    for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        Vec2 a = points[i];
+        Vec2 b = points[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
+float segmentDistance(Vec2 a, Vec2 b, Vec2 p) {
+    Vec2 ab = b - a;
+    float length2 = glm::dot(ab, ab);
+    float t = length2 > 0 ? std::clamp(glm::dot(p - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
+    return glm::length(p - (a + ab * t));
+}
+
+bool covered(const IconShapes& shapes, Vec2 p) {
+    for (const auto& polygon : shapes.polygons) {
+        if (polygon.size() >= 3 && insidePolygon(polygon, p)) {
+            return true;
+        }
+    }
+    for (const glm::vec3& d : shapes.discs) {
+        if (glm::length(p - Vec2(d.x, d.y)) <= d.z) {
+            return true;
+        }
+    }
+    for (const glm::vec4& r : shapes.rings) {
+        if (std::abs(glm::length(p - Vec2(r.x, r.y)) - r.z) <= r.w / 2) {
+            return true;
+        }
+    }
+    for (const IconShapes::Line& l : shapes.lines) {
+        if (segmentDistance(l.from, l.to, p) <= l.width / 2) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+std::shared_ptr<Texture> Texture::icon(int width, int height, Color ink, const IconShapes& shapes) {
+    constexpr int samples = 4;
+    auto w = static_cast<float>(width);
+    auto h = static_cast<float>(height);
+    return painted(width, height, [&](int x, int y) {
+        int hits = 0;
+        for (int sy = 0; sy < samples; ++sy) {
+            for (int sx = 0; sx < samples; ++sx) {
+                Vec2 p{(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / samples) / w,
+                       (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / samples) / h};
+                hits += covered(shapes, p) ? 1 : 0;
+            }
+        }
+        Color c = ink;
+        c.a *= static_cast<float>(hits) / (samples * samples);
+        return c;
+    });
+}
 
 std::shared_ptr<Texture> Texture::solid(int width, int height, Color color) {
     return painted(width, height, [&](int, int) { return color; });

@@ -18,6 +18,21 @@ enum class TextureFilter { Linear, Nearest };
 // stripes: bands side by side from the left column).
 enum class TextureDirection { Horizontal, Vertical };
 
+// The shapes of an icon in its unit square (x right, y down, (0, 0) the top-left corner): filled
+// polygons, discs (x, y, radius), rings (x, y, radius, width) and thick lines (two ends and a
+// width). Where shapes meet, the icon is simply covered.
+struct IconShapes {
+    struct Line {
+        Vec2 from{0, 0};
+        Vec2 to{0, 0};
+        float width = 0;
+    };
+    std::vector<std::vector<Vec2>> polygons;
+    std::vector<glm::vec3> discs;
+    std::vector<glm::vec4> rings;
+    std::vector<Line> lines;
+};
+
 // An image in memory: RGBA, 8 bits a channel, rows from the top. Textures are shared assets made
 // by the game's own recipes; the window uploads them when it draws. Texture coordinates (0, 0)
 // are the top-left pixel, so rows upload in the order they are stored.
@@ -56,6 +71,10 @@ struct Texture {
     // Sampled nearest, so the blocks stay sharp. Scale 1 to 16, padding 0 to 64.
     static std::shared_ptr<Texture> label(std::string_view text, Color ink, Color background,
                                           int scale = 1, int padding = 1);
+
+    // The shapes in the ink colour on transparency, edges smoothed (16 samples a pixel).
+    static std::shared_ptr<Texture> icon(int width, int height, Color ink,
+                                         const IconShapes& shapes);
 
     // Outside the image: transparent black on reading; writes there are ignored. Each write
     // (a pixel, a fill) bumps the revision once.

@@ -3,6 +3,7 @@
 #include "engine/core/World.hpp"
 #include "engine/ui/EventSystem.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::ui {
@@ -22,10 +23,12 @@ float Canvas::scaleFactor() const {
         !std::isfinite(matchWidthOrHeight)) {
         return 1.0f;
     }
-    float match = math::clamp01(matchWidthOrHeight);
     float logWidth = std::log2(screen.x / reference.x);
     float logHeight = std::log2(screen.y / reference.y);
-    float factor = std::exp2(math::lerpUnclamped(logWidth, logHeight, match));
+    float factor = screenMatchMode == ScreenMatchMode::Expand
+                       ? std::exp2(std::min(logWidth, logHeight))
+                       : std::exp2(math::lerpUnclamped(logWidth, logHeight,
+                                                       math::clamp01(matchWidthOrHeight)));
     return std::isfinite(factor) && factor > 0 ? factor : 1.0f;
 }
 
@@ -39,6 +42,7 @@ UiFrame Canvas::rootFrame() const {
 
 void Canvas::reflect(TypeBuilder<Canvas>& t) {
     t.field("referenceResolution", &Canvas::referenceResolution)
+        .field("screenMatchMode", &Canvas::screenMatchMode)
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
         .field("sortOrder", &Canvas::sortOrder);
 }

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "engine/core/Component.hpp"
+#include "engine/core/EnumField.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/TypeBuilder.hpp"
 #include "engine/ui/RectTransform.hpp"
+
+#include <array>
+#include <string_view>
+#include <utility>
 
 namespace engine::ui {
 
@@ -18,9 +23,15 @@ namespace engine::ui {
 //
 // Canvases draw by sortOrder, higher on top; equal orders draw in the order the canvases first
 // woke. A canvas inside another canvas is only a part of the outer one.
+// With screenMatchMode Expand the factor is the smaller of the two ratios instead, so the whole
+// reference layout stays on any screen and a wider or taller one only adds room around it: what
+// is pinned to different corners or edges moves apart, never together.
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+
 class Canvas : public Component {
 public:
     Vec2 referenceResolution{1280, 720};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f;
     int sortOrder = 0;
 
@@ -39,3 +50,14 @@ protected:
 Canvas* canvasOf(const GameObject& object);
 
 } // namespace engine::ui
+
+namespace engine {
+
+template <>
+struct EnumNames<ui::ScreenMatchMode> {
+    static constexpr std::array names{
+        std::pair{ui::ScreenMatchMode::MatchWidthOrHeight, std::string_view("MatchWidthOrHeight")},
+        std::pair{ui::ScreenMatchMode::Expand, std::string_view("Expand")}};
+};
+
+} // namespace engine

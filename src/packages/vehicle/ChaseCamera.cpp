@@ -29,6 +29,7 @@ void ChaseCamera::reflect(engine::TypeBuilder<ChaseCamera>& t) {
         .field("farFactor", &ChaseCamera::farFactor)
         .field("cabOffset", &ChaseCamera::cabOffset)
         .field("wallMargin", &ChaseCamera::wallMargin)
+        .field("probeRadius", &ChaseCamera::probeRadius)
         .field("view", &ChaseCamera::view)
         .method("changeView", &ChaseCamera::changeView);
 }
@@ -101,20 +102,37 @@ Vec3 ChaseCamera::keepOutOfWalls(const Vec3& from, const Vec3& to) const {
         return to;
     }
     Vec3 direction = way / length;
+    Vec3 side = glm::cross(direction, Vec3(0, 1, 0));
+    side = glm::length(side) > 1e-4f ? glm::normalize(side) : Vec3(1, 0, 0);
+    float radius = std::max(probeRadius, 0.0f);
+    float nearest = length;
+    bool blocked = false;
+    for (Vec3 offset :
+         {Vec3(0), side * radius, -side * radius, Vec3(0, radius, 0), Vec3(0, -radius, 0)}) {
+        if (auto wall = staticHit(from + offset, direction, length)) {
+            nearest = std::min(nearest, *wall);
+            blocked = true;
+        }
+    }
+    return blocked ? from + direction * std::max(nearest - wallMargin, 0.0f) : to;
+}
+
+// How far along the ray the first static collider lies, passing through bodies.
+std::optional<float> ChaseCamera::staticHit(const Vec3& from, const Vec3& direction,
+                                            float length) const {
     float travelled = 0;
     for (int i = 0; i < maxBodiesPassed && travelled < length; ++i) {
         auto hit =
             engine::physics::raycast({from + direction * travelled, direction}, length - travelled);
         if (!hit) {
-            return to;
+            return std::nullopt;
         }
         if (!hit->collider->attachedRigidbody()) {
-            float wall = travelled + hit->distance;
-            return from + direction * std::max(wall - wallMargin, 0.0f);
+            return travelled + hit->distance;
         }
         travelled += hit->distance + passStep;
     }
-    return to;
+    return std::nullopt;
 }
 
 } // namespace packages::vehicle

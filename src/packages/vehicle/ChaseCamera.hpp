@@ -7,6 +7,7 @@
 #include "engine/core/TypeBuilder.hpp"
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -24,8 +25,9 @@ enum class CameraView { Chase, Far, Cab };
 // where it looks. The camera jumps into place when it first finds a target, when the target
 // changes and when the view changes.
 //
-// Static scenery between the target and the camera pulls the camera in front of it (a ray from
-// the look point back to the camera); bodies never do.
+// Static scenery between the target and the camera pulls the camera in front of it (rays from
+// the look point back to the camera: one down the middle and four a probeRadius beside it, left,
+// right, above and below, so a thin post beside the line stops the camera too); bodies never do.
 class ChaseCamera : public engine::Behaviour {
 public:
     float distance = 6;
@@ -37,6 +39,8 @@ public:
     engine::Vec3 cabOffset{0, 1.8f, 0.4f};
     // How far in front of a wall the camera stays.
     float wallMargin = 0.2f;
+    // How far beside the middle ray the side rays run: about the camera's own size.
+    float probeRadius = 0.3f;
     CameraView view = CameraView::Chase;
 
     static void reflect(engine::TypeBuilder<ChaseCamera>& t);
@@ -52,6 +56,8 @@ protected:
 private:
     void follow(engine::GameObject& target, bool snap);
     engine::Vec3 keepOutOfWalls(const engine::Vec3& from, const engine::Vec3& to) const;
+    std::optional<float> staticHit(const engine::Vec3& from, const engine::Vec3& direction,
+                                   float length) const;
 
     engine::Ref<engine::GameObject> target_;
     CameraView placedView_ = CameraView::Chase;

@@ -149,6 +149,24 @@ TEST_F(RenderListTest, ViewsByDepthWithLightsAndSky) {
     EXPECT_FLOAT_EQ(engine::buildRenderList().lights[0].intensity, 0.25f);
 }
 
+TEST_F(RenderListTest, ASpotLightShinesAlongItsForwardInsideItsCone) {
+    auto& lamp = make("Headlight").addComponent<Light>();
+    lamp.type = engine::LightType::Spot;
+    lamp.spotAngle = 50;
+    lamp.range = 25;
+    lamp.transform().setPosition({0, 1, 2});
+    lamp.transform().setEulerAngles({10, 0, 0}); // dipped a little
+    RenderList list = engine::buildRenderList();
+    ASSERT_EQ(list.lights.size(), 1u);
+    const engine::LightView& view = list.lights[0];
+    EXPECT_EQ(view.type, engine::LightType::Spot);
+    EXPECT_EQ(view.position, Vec3(0, 1, 2));
+    EXPECT_LT(view.direction.y, 0) << "towards the ground";
+    EXPECT_GT(view.direction.z, 0.9f) << "and ahead";
+    EXPECT_FLOAT_EQ(view.spotAngle, 50);
+    EXPECT_FLOAT_EQ(view.range, 25);
+}
+
 TEST_F(RenderListTest, EachSceneBringsItsOwnSkyAndLightsFromItsFile) {
     auto day = material("daySky");
     engine.assets().add<Material>("daySky", day);
@@ -200,7 +218,9 @@ TEST_F(RenderListTest, SceneFieldsAreCheckedByName) {
             builder.finish();
         });
     };
-    EXPECT_THAT(errorOf("{ type: spot }"),
-                testing::HasSubstr("s.yaml:5: expected one of directional, point, not 'spot'"));
+    EXPECT_THAT(
+        errorOf("{ type: torch }"),
+        testing::HasSubstr("s.yaml:5: expected one of directional, point, spot, not 'torch'"));
+    EXPECT_EQ(errorOf("{ type: spot, spotAngle: 40 }"), "no error");
     EXPECT_EQ(errorOf("{ type: point, range: 4 }"), "no error");
 }

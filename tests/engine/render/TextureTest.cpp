@@ -145,6 +145,31 @@ TEST(TextureTest, BadArgumentsAreRefusedAndChangesCounted) {
     EXPECT_EQ(t->pixel(-1, 0), clear);
 }
 
+// Shapes cover what they enclose in the ink, the rest stays clear, and edges are in between.
+TEST(TextureTest, IconsPaintTheirShapesWithSmoothEdges) {
+    auto icon = engine::parseTextureRecipe("recipe: icon\nsize: [20, 20]\ncolor: [1, 1, 1]\n"
+                                           "polygons: [[[0, 0], [0.5, 0], [0, 0.5]]]\n"
+                                           "discs: [[0.75, 0.25, 0.2]]\n"
+                                           "rings: [[0.25, 0.75, 0.2, 0.1]]\n"
+                                           "lines: [[0.6, 0.9, 0.9, 0.9, 0.1]]\n",
+                                           "t.yaml");
+    EXPECT_EQ(icon->pixel(1, 1), white) << "inside the triangle";
+    EXPECT_EQ(icon->pixel(9, 9).a, 0) << "past its long side";
+    EXPECT_EQ(icon->pixel(15, 5), white) << "the disc's middle";
+    EXPECT_EQ(icon->pixel(5, 15).a, 0) << "the ring's hole";
+    EXPECT_EQ(icon->pixel(5, 11), white) << "on the ring";
+    EXPECT_EQ(icon->pixel(15, 17), white) << "on the line";
+    EXPECT_EQ(icon->pixel(15, 13).a, 0) << "above it";
+    int edges = 0;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            float a = icon->pixel(x, y).a;
+            edges += a > 0.05f && a < 0.95f ? 1 : 0;
+        }
+    }
+    EXPECT_GT(edges, 10) << "edges are blended, not stepped";
+}
+
 TEST(TextureTest, RecipeFilesMakeTheSameTexturesAsCode) {
     auto checker = engine::parseTextureRecipe(
         "recipe: checker\nsize: [16, 8]\ncolors: ['#ff0000', [0, 0, 1]]\ncell: 4\n", "t.yaml");
@@ -176,7 +201,7 @@ TEST(TextureTest, RecipeFileErrorsNameTheLine) {
         {"size: [4, 4]\n", "t.yaml:1: missing key 'recipe'"},
         {"size: [4, 4]\nrecipe: plaid\n",
          "t.yaml:2: unknown recipe 'plaid'; expected one of solid, "
-         "checker, stripes, noise, gradient, label"},
+         "checker, stripes, noise, gradient, icon, label"},
         {"recipe: solid\ncolor: [1, 0, 0]\n", "t.yaml:1: missing key 'size'"},
         {"recipe: solid\nsize: [4, 0]\ncolor: [1, 0, 0]\n", "t.yaml:2: expected sides from 1 to"},
         {"recipe: solid\nsize: [4]\ncolor: [1, 0, 0]\n", "t.yaml:2: expected the size as"},
@@ -192,6 +217,10 @@ TEST(TextureTest, RecipeFileErrorsNameTheLine) {
          "t.yaml:4: expected one of linear, nearest"},
         {"recipe: label\ntext: '" + std::string(800, 'W') + "'\ncolors: [[1, 0, 0], [0, 1, 0]]\n",
          "t.yaml:2: the label"},
+        {"recipe: icon\nsize: [8, 8]\ncolor: [1, 1, 1]\nrings: [[0.5, 0.5, 0.4]]\n",
+         "t.yaml:4: expected a ring as [x, y, radius, width]"},
+        {"recipe: icon\nsize: [8, 8]\ncolor: [1, 1, 1]\nlines: [[0, 0, 1, 1, 0.1], [0, 0]]\n",
+         "t.yaml:4: expected a line as [x0, y0, x1, y1, width]"},
         {"recipe: solid\nsize: [4, 4\n", "t.yaml:"},
         {"- recipe\n- solid\n", "t.yaml:1: expected a map"},
         {"recipe: solid\nrecipe: checker\n", "t.yaml:2: the key 'recipe' appears twice"},

@@ -36,6 +36,28 @@ TEST_F(LayoutTest, CanvasScalesTheReferenceLayoutToTheScreen) {
     EXPECT_EQ(c.scaleFactor(), 1.0f);
 }
 
+TEST_F(LayoutTest, AnExpandingCanvasKeepsTheWholeReferenceLayoutOnScreen) {
+    struct Case {
+        int width, height;
+        float scale;
+    };
+    const Case cases[] = {{1280, 720, 1},
+                          {1600, 720, 1},
+                          {2400, 1080, 1.5f},
+                          {1024, 768, 0.8f},
+                          {720, 1280, 0.5625f}};
+    auto& c = *canvas().getComponent<ui::Canvas>();
+    c.screenMatchMode = ui::ScreenMatchMode::Expand;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.width) + "x" + std::to_string(k.height));
+        engine.input().setScreenSize(k.width, k.height);
+        EXPECT_FLOAT_EQ(c.scaleFactor(), k.scale);
+        Rect units = c.rootFrame().local;
+        EXPECT_GE(units.width(), 1280 - 1e-3f);
+        EXPECT_GE(units.height(), 720 - 1e-3f);
+    }
+}
+
 TEST_F(LayoutTest, AnchorsPivotAndSizePlaceTheRectangle) {
     struct Case {
         const char* name;

@@ -90,6 +90,31 @@ TEST_F(Camera, StaticWallsPullItInBodiesDoNot) {
     EXPECT_NEAR(glm::dot(way, glm::normalize(Vec3(0, 1.5f, -6))), 1, 1e-5f);
 }
 
+// A post just beside the line from the look point to the camera, and a roof over it, each stop
+// the camera in front of them.
+TEST_F(Camera, APostBesideTheLineAndARoofOverItPullItIn) {
+    ground();
+    step();
+    ASSERT_NEAR(glm::length(cam() - Vec3(0, 2.5f, -6)), 0, 1e-4f);
+
+    GameObject& post = make("Post");
+    post.transform().setPosition({0.35f, 2, -4});
+    post.addComponent<engine::BoxCollider>().size = {0.3f, 4, 0.3f};
+    step();
+    EXPECT_GT(cam().z, -4 + 0.15f) << "in front of the post";
+    EXPECT_LT(cam().z, -3);
+    post.setActive(false);
+    step();
+    EXPECT_NEAR(cam().z, -6, 1e-3f) << "back once it is gone";
+
+    GameObject& roof = make("Roof");
+    roof.transform().setPosition({0, 2.2f, -5});
+    roof.addComponent<engine::BoxCollider>().size = {6, 0.3f, 4};
+    step();
+    EXPECT_GT(cam().z, -3.1f) << "under the roof's edge, not above it";
+    EXPECT_LT(cam().y, 2.05f);
+}
+
 TEST_F(Camera, TheViewButtonCyclesTheViewsWithAClick) {
     target.transform().setPosition({0, 0, 5});
     target.transform().setEulerAngles({0, 180, 0}); // facing -z

@@ -64,6 +64,7 @@ void setTimeScale(float scale) {
 void GamePlayUI::reflect(engine::TypeBuilder<GamePlayUI>& t) {
     t.field("SoundOnBtn", &Self::SoundOnBtn)
         .field("SoundOffBtn", &Self::SoundOffBtn)
+        .field("controlModeLabel", &Self::controlModeLabel)
         .field("GamePlayGUI", &Self::GamePlayGUI)
         .field("PausePanel", &Self::PausePanel)
         .field("CompletePanel", &Self::CompletePanel)
@@ -137,6 +138,16 @@ void GamePlayUI::justForDelay() {
     }
     if (scenes::isCornPickingLevel(scene, store().getString(keys::crop))) {
         settings.vehicleInputType = packages::vehicle::InputType::Keyboard;
+    }
+    showControlMode();
+}
+
+void GamePlayUI::showControlMode() {
+    if (engine::ui::Text* label = controlModeLabel.get()) {
+        const auto& settings = packages::vehicle::settings();
+        label->localizationKey = settings.tiltSteering    ? "tilt"
+                                 : settings.wheelSteering ? "steering"
+                                                          : "buttons";
     }
 }
 
@@ -331,6 +342,7 @@ void GamePlayUI::ChangeControlFtn() {
         mode = values::tilt;
     }
     store().setString(keys::controlMode, mode);
+    showControlMode();
     ButtonClick::playClick();
 }
 
@@ -345,6 +357,7 @@ void GamePlayUI::ChangeHorseControlFtn() {
         settings.wheelSteering = false;
         store().setString(keys::controlMode, values::tilt);
     }
+    showControlMode();
     ButtonClick::playClick();
 }
 

@@ -45,6 +45,9 @@ public:
     engine::Ref<engine::ui::Text> cashText;
     // The level's reward: a decimal integer set per level in the scene.
     engine::Ref<engine::ui::Text> rewardCashText;
+    // The control-mode button's label: the steering in use (Tilt, Steering, Buttons) once the
+    // stored mode is applied.
+    engine::Ref<engine::ui::Text> controlModeLabel;
 
     void PauseFtn();
     void ResumeFtn();
@@ -93,6 +96,7 @@ protected:
 private:
     // Applies the stored control mode to the vehicle controller.
     void justForDelay();
+    void showControlMode();
     void onBackKey();
 };
 
