@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <btBulletDynamicsCommon.h>
+#include <fmt/format.h>
 
 namespace engine {
 
@@ -45,8 +46,9 @@ void Rigidbody::awake() {
     system_ = &World::current().ensureSystem<PhysicsSystem>();
     if (gameObject().getComponents<Rigidbody>().front() != this) {
         refused_ = true;
-        log::error("'" + gameObject().path() +
-                   "' already has a Rigidbody; the second one is refused and does nothing.");
+        log::error(
+            fmt::format("'{}' already has a Rigidbody; the second one is refused and does nothing.",
+                        gameObject().path()));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "support/TempFolder.hpp"
 
 #include <filesystem>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -462,9 +463,9 @@ TEST_F(SceneFileTest, DeepPrefabChainIsRefusedNamingIt) {
     PrefabFolder folder;
     constexpr int kChain = 200;
     for (int i = 0; i < kChain; ++i) {
-        folder.nest("D" + std::to_string(i), "D" + std::to_string(i + 1), 1);
+        folder.nest(fmt::format("D{}", i), fmt::format("D{}", i + 1), 1);
     }
-    folder.prefab("D" + std::to_string(kChain), "root:\n  name: End\n");
+    folder.prefab(fmt::format("D{}", kChain), "root:\n  name: End\n");
     engine::Engine local{{.assetDir = folder.path, .settings = nullptr}};
     engine::LogCapture log;
     EXPECT_EQ(local.assets().get<engine::Prefab>("D0"), nullptr);
