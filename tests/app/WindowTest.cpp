@@ -644,3 +644,14 @@ TEST(WindowTest, TheLoadedTrolleyDrivesToTheVillageShop) {
     ASSERT_FALSE(complete.empty());
     EXPECT_GT(count(complete, 400, 100, 880, 260, ink), 2000) << "title and reward";
 }
+
+// Level 2 at dusk: the tractor's low and high beams light the ground ahead of it.
+TEST(WindowTest, TheHeadlightsLightTheGroundAheadOfTheTractorAtDusk) {
+    fs::path pictures = playWithPictures("headlights");
+    auto lit = [](Pixel p) { return p.r > 110 && p.g > 90 && p.b < 160; };
+    for (const char* beam : {"low-beam", "high-beam"}) {
+        apptest::Image shot = apptest::readPng(pictures / (std::string(beam) + ".png"));
+        ASSERT_FALSE(shot.empty()) << beam;
+        EXPECT_GT(count(shot, 440, 260, 840, 420, lit), 1200) << beam << ": the lit ground";
+    }
+}

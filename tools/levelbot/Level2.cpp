@@ -1,6 +1,8 @@
 #include "levelbot/Level2.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/RenderSettings.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/ui/Graphic.hpp"
 
@@ -105,6 +107,34 @@ Script level2(DrivingBot& bot, std::function<void(const std::string&)> picture) 
                                                   [] { return shown("HUD/Panels/CompletePanel"); }))
         .then("the complete panel", waitShown("HUD/Panels/CompletePanel", 1))
         .then("picture", pictureOf("complete"));
+    return s;
+}
+
+Script level2Headlights(std::function<void(const std::string&)> picture) {
+    // Dusk: the sun low and weak and the ambient light dim, so the beam shows on the ground.
+    auto dusk = [] {
+        engine::Engine& e = engine::Engine::current();
+        if (engine::GameObject* sun = e.find("Sun")) {
+            sun->getComponent<engine::Light>()->intensity = 0.08f;
+        }
+        engine::RenderSettings::current().ambientColor = {0.1f, 0.1f, 0.14f, 1};
+    };
+    auto beamLit = [] {
+        engine::GameObject* lamp = engine::Engine::current().find("Tractor/Models/HeadlightL");
+        engine::Light* light = lamp ? lamp->getComponent<engine::Light>() : nullptr;
+        return light && light->isActiveAndEnabled();
+    };
+    Script s;
+    s.then("the intro hands over", waitShown("HUD/Dialogs/FirstDlg", 14))
+        .then("first dialog", tap("HUD/Dialogs/FirstDlg/OkBtn"))
+        .then("dusk", act(dusk))
+        .then("low beam", tap("HUD/GamePlayGUI/HeadLightOn"))
+        .then("the lights on", check(beamLit, "the tractor's headlights on"))
+        .then("picture", pictureOf(picture, "low-beam"))
+        .then("high beam", tap("HUD/GamePlayGUI/HeadLightHighBeam"))
+        .then("picture", pictureOf(picture, "high-beam"))
+        .then("lights off", tap("HUD/GamePlayGUI/HeadLightOff"))
+        .then("the lights off", check([beamLit] { return !beamLit(); }, "the headlights off"));
     return s;
 }
 

@@ -17,6 +17,8 @@ const std::vector<BotScript>& botScripts() {
         {"level1", "5Level1Fuel", 0, level1},
         {"level1-giveup", "5Level1Fuel", 0, level1GiveUp},
         {"level2", "6Level2Cultivator", 1, level2},
+        {"headlights", "6Level2Cultivator", 1,
+         [](DrivingBot&, PictureCall picture) { return level2Headlights(picture); }},
         {"promo", "0Splash", 0, [](DrivingBot&, PictureCall picture) { return promo(picture); }},
         {"demo", "HouseSelectionDemo", 0,
          [](DrivingBot&, PictureCall picture) { return demo(picture); }},

@@ -238,7 +238,10 @@ void Vehicle::reflect(engine::TypeBuilder<Vehicle>& t) {
         .field("idlePitch", &Vehicle::idlePitch)
         .field("fullPitch", &Vehicle::fullPitch)
         .method("startEngine", &Vehicle::startEngine)
-        .method("stopEngine", &Vehicle::stopEngine);
+        .method("stopEngine", &Vehicle::stopEngine)
+        .method("lowBeam", &Vehicle::lowBeam)
+        .method("highBeam", &Vehicle::highBeam)
+        .method("lightsOff", &Vehicle::lightsOff);
 }
 
 // ---- Lifecycle ----
@@ -275,6 +278,9 @@ void Vehicle::awake() {
 void Vehicle::start() {
     horseScene_ = isHorseScene();
     showModel();
+    if (!horseScene_) {
+        takeOverLights();
+    }
     current_ = this;
     std::string_view name = gameObject().name();
     if (endsWith(name, "_Combined") || endsWith(name, "_Horse")) {
@@ -621,6 +627,50 @@ void freezeCurrent() {
 void releaseCurrent() {
     if (Vehicle* v = current()) {
         v->setFrozen(false);
+    }
+}
+
+void Vehicle::takeOverLights() {
+    lights_ = gameObject().getComponentInChildren<VehicleLights>(true);
+    if (Vehicle* previous = current(); previous && previous != this) {
+        Beam carried = previous->beam();
+        previous->lightsOff();
+        setBeam(carried);
+    }
+}
+
+void Vehicle::setBeam(Beam beam) {
+    if (VehicleLights* lights = lights_.get()) {
+        lights->setBeam(beam);
+    }
+}
+
+Beam Vehicle::beam() const {
+    VehicleLights* lights = lights_.get();
+    return lights ? lights->beam() : Beam::Off;
+}
+
+void HeadlightSwitch::reflect(engine::TypeBuilder<HeadlightSwitch>& t) {
+    t.method("lowBeam", &HeadlightSwitch::lowBeam)
+        .method("highBeam", &HeadlightSwitch::highBeam)
+        .method("lightsOff", &HeadlightSwitch::lightsOff);
+}
+
+void HeadlightSwitch::lowBeam() {
+    if (Vehicle* v = current()) {
+        v->lowBeam();
+    }
+}
+
+void HeadlightSwitch::highBeam() {
+    if (Vehicle* v = current()) {
+        v->highBeam();
+    }
+}
+
+void HeadlightSwitch::lightsOff() {
+    if (Vehicle* v = current()) {
+        v->lightsOff();
     }
 }
 

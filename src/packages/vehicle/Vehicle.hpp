@@ -5,6 +5,7 @@
 #include "engine/core/Math.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/TypeBuilder.hpp"
+#include "packages/vehicle/VehicleLights.hpp"
 
 #include <memory>
 #include <vector>
@@ -54,6 +55,10 @@ struct DriveInput {
 // tractor rigs with an implement) or "_Horse" (the horse and the horse cart), otherwise it is off
 // (the plain tractor); and when controllable with the mobile input type, the scene's on-screen
 // controls and dashboard (hidden ones too) are bound to it.
+//
+// The headlights are the VehicleLights in the vehicle's children (the horse has none, and its
+// light actions do nothing). A vehicle that becomes current takes over the beam of the one
+// before, whose lights go off, so the HUD's headlight button keeps telling the truth.
 //
 // The handbrake brakes the rear wheels and lets their tyres slide with less grip. In horse
 // levels (isHorseScene) it makes no engine sound and leaves the tyre grip alone.
@@ -133,6 +138,13 @@ public:
 
     engine::Rigidbody* rigidbody() const { return body_.get(); }
 
+    // The light actions.
+    void lowBeam() { setBeam(Beam::Low); }
+    void highBeam() { setBeam(Beam::High); }
+    void lightsOff() { setBeam(Beam::Off); }
+    void setBeam(Beam beam);
+    Beam beam() const;
+
 protected:
     void awake() override;
     void start() override;
@@ -150,6 +162,7 @@ private:
 
     void showModel();
     void bindSceneControls();
+    void takeOverLights();
     bool ensureRig();
     void buildRig(engine::PhysicsWorld& world);
     void dropRig();
@@ -163,6 +176,7 @@ private:
     std::unique_ptr<Rig> rig_;
     std::vector<WheelObject> wheelObjects_;
     engine::Ref<DrivingControls> controls_;
+    engine::Ref<VehicleLights> lights_;
     float steering_ = 0; // -1 to 1, the wheels' current lock
     int gear_ = 0;
     int direction_ = 1;
@@ -178,5 +192,15 @@ Vehicle* current();
 // The vehicle freeze and release, on whatever vehicle is current at the call; nothing without one.
 void freezeCurrent();
 void releaseCurrent();
+
+// The HUD's headlight buttons: the light actions of whatever vehicle is current at the click.
+class HeadlightSwitch : public engine::Behaviour {
+public:
+    static void reflect(engine::TypeBuilder<HeadlightSwitch>& t);
+
+    void lowBeam();
+    void highBeam();
+    void lightsOff();
+};
 
 } // namespace packages::vehicle

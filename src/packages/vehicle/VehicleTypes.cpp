@@ -5,12 +5,15 @@
 #include "packages/vehicle/Dashboard.hpp"
 #include "packages/vehicle/DrivingControls.hpp"
 #include "packages/vehicle/Vehicle.hpp"
+#include "packages/vehicle/VehicleLights.hpp"
 
 namespace packages {
 
 void registerVehicleTypes() {
     using namespace vehicle;
     engine::registerType<Vehicle, engine::Behaviour>("Vehicle");
+    engine::registerType<VehicleLights, engine::Behaviour>("VehicleLights");
+    engine::registerType<HeadlightSwitch, engine::Behaviour>("HeadlightSwitch");
     engine::registerType<DrivingControls, engine::Behaviour>("DrivingControls");
     engine::registerType<SteeringWheel, engine::Behaviour>("SteeringWheel");
     engine::registerType<ChaseCamera, engine::Behaviour>("ChaseCamera");

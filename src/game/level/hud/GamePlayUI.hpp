@@ -66,7 +66,8 @@ public:
     void EngineOn();
     // Only while the engine runs; during its start nothing happens.
     void EngineOff();
-    // The headlight button cycles on, high beam, off; it switches no lights itself.
+    // The headlight button cycles on, high beam, off; the lights are switched by the vehicle,
+    // through the button's own click list.
     void headLightOnFtn();
     void headLightHighBeamFtn();
     void headLightOffFtn();

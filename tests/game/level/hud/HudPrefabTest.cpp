@@ -1,5 +1,8 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Controls.hpp"
 #include "engine/ui/UiDriver.hpp"
@@ -7,11 +10,16 @@
 #include "game/level/rigs/RigFixture.hpp"
 #include "packages/vehicle/Dashboard.hpp"
 #include "packages/vehicle/DrivingControls.hpp"
+#include "packages/vehicle/Vehicle.hpp"
+#include "packages/vehicle/VehicleLights.hpp"
 
 #include <string>
 #include <vector>
 
 using game::GamePlayUI;
+using packages::vehicle::Beam;
+using packages::vehicle::Vehicle;
+using packages::vehicle::VehicleLights;
 
 namespace {
 
@@ -94,15 +102,21 @@ TEST_F(HudPrefabTest, LoadsWithEveryFieldWired) {
 
 TEST_F(HudPrefabTest, EveryButtonCallsItsHandler) {
     openHud();
-    const std::vector<std::pair<const char*, const char*>> buttons{
+    // The headlight buttons first call the vehicle's light action, then the HUD's own handler.
+    struct Wiring {
+        const char* path;
+        const char* method;
+        const char* lightAction = nullptr;
+    };
+    const std::vector<Wiring> buttons{
         {"GamePlayGUI/Pause", "PauseFtn"},
         {"GamePlayGUI/SoundOnBtn", "soundOnFtn"},
         {"GamePlayGUI/SoundOffBtn", "soundOffFtn"},
         {"GamePlayGUI/EngineOnBtn", "EngineOn"},
         {"GamePlayGUI/EngineOffBtn", "EngineOff"},
-        {"GamePlayGUI/HeadLightOn", "headLightOnFtn"},
-        {"GamePlayGUI/HeadLightHighBeam", "headLightHighBeamFtn"},
-        {"GamePlayGUI/HeadLightOff", "headLightOffFtn"},
+        {"GamePlayGUI/HeadLightOn", "headLightOnFtn", "lowBeam"},
+        {"GamePlayGUI/HeadLightHighBeam", "headLightHighBeamFtn", "highBeam"},
+        {"GamePlayGUI/HeadLightOff", "headLightOffFtn", "lightsOff"},
         {"GamePlayGUI/ControlBtn", "ChangeControlFtn"},
         {"GamePlayGUI/DetachBtn", "detachBtnFtn"},
         {"Panels/PausePanel/ResumeBtn", "ResumeFtn"},
@@ -116,14 +130,119 @@ TEST_F(HudPrefabTest, EveryButtonCallsItsHandler) {
         {"Panels/FailPanel/LevelsBtn", "NextFtn"},
         {"Panels/FailPanel/MenuBtn", "MenuFtn"},
     };
-    for (const auto& [path, method] : buttons) {
-        auto* button = object(std::string("HUD/") + path).getComponent<engine::ui::Button>();
-        ASSERT_NE(button, nullptr) << path;
-        ASSERT_EQ(button->onClick.size(), 1u) << path;
-        const engine::Call& call = button->onClick[0].call;
-        EXPECT_EQ(call.target.get(), &object("HUD")) << path;
-        EXPECT_EQ(call.component, "GamePlayUI") << path;
-        EXPECT_EQ(call.method, method) << path;
+    for (const Wiring& w : buttons) {
+        auto* button = object(std::string("HUD/") + w.path).getComponent<engine::ui::Button>();
+        ASSERT_NE(button, nullptr) << w.path;
+        ASSERT_EQ(button->onClick.size(), w.lightAction ? 2u : 1u) << w.path;
+        if (w.lightAction) {
+            const engine::Call& light = button->onClick[0].call;
+            EXPECT_EQ(light.target.get(), &object("HUD")) << w.path;
+            EXPECT_EQ(light.component, "HeadlightSwitch") << w.path;
+            EXPECT_EQ(light.method, w.lightAction) << w.path;
+        }
+        const engine::Call& call = button->onClick.back().call;
+        EXPECT_EQ(call.target.get(), &object("HUD")) << w.path;
+        EXPECT_EQ(call.component, "GamePlayUI") << w.path;
+        EXPECT_EQ(call.method, w.method) << w.path;
+    }
+}
+
+// The HUD with two tractor rigs of a level: the plain tractor shown first, the cultivator rig
+// swapped in later.
+class HeadlightTest : public HudPrefabTest {
+protected:
+    void openLevel() {
+        openHud();
+        load("objects:\n"
+             "  - { prefab: Tractor, position: [0, 1.2, 0] }\n"
+             "  - { prefab: TractorCultivator, position: [10, 1.2, 0] }\n");
+        show("Tractor");
+    }
+    void show(const std::string& rig) {
+        object(rig).setActive(true);
+        step();
+    }
+    void click(const char* button) {
+        ASSERT_TRUE(engine::ui::driver::click(std::string("HUD/GamePlayGUI/") + button));
+        step();
+    }
+    // Both lamps of a rig: shining (with the range of the beam) or dark, glowing or not.
+    void expectLamps(const std::string& rig, float range) {
+        for (const char* side : {"HeadlightL", "HeadlightR"}) {
+            engine::GameObject& lamp = object(rig + "/Models/" + side);
+            auto* light = lamp.getComponent<engine::Light>();
+            ASSERT_NE(light, nullptr) << rig << side;
+            EXPECT_EQ(light->type, engine::LightType::Spot);
+            EXPECT_EQ(light->isActiveAndEnabled(), range > 0) << rig << side;
+            if (range > 0) {
+                EXPECT_FLOAT_EQ(light->range, range) << rig << side;
+            }
+            EXPECT_EQ(lamp.getComponent<engine::MeshRenderer>()->sharedMaterial()->name,
+                      range > 0 ? "lampOn" : "lampOff")
+                << rig << side;
+        }
+    }
+};
+
+TEST_F(HeadlightTest, EachButtonSwitchesTheTractorsBeamOffLowHighOff) {
+    openLevel();
+    auto* lights = object("Tractor/Models").getComponent<VehicleLights>();
+    ASSERT_NE(lights, nullptr);
+    expectLamps("Tractor", 0);
+    struct Press {
+        const char* button;
+        Beam beam;
+        float range;
+        const char* next;
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (Press p : {Press{"HeadLightOn", Beam::Low, lights->lowRange, "HeadLightHighBeam"},
+                        Press{"HeadLightHighBeam", Beam::High, lights->highRange, "HeadLightOff"},
+                        Press{"HeadLightOff", Beam::Off, 0, "HeadLightOn"}}) {
+            SCOPED_TRACE(p.button);
+            click(p.button);
+            EXPECT_EQ(packages::vehicle::current()->beam(), p.beam);
+            expectLamps("Tractor", p.range);
+            EXPECT_TRUE(object(std::string("HUD/GamePlayGUI/") + p.next).activeSelf());
+        }
+    }
+    EXPECT_LT(lights->highSpotAngle, lights->lowSpotAngle) << "the high beam is the narrow one";
+    EXPECT_GT(lights->highRange, lights->lowRange);
+}
+
+TEST_F(HeadlightTest, TheLightsFollowTheCurrentVehicleAfterARigSwap) {
+    openLevel();
+    click("HeadLightOn");
+    click("HeadLightHighBeam");
+    object("Tractor").setActive(false);
+    show("TractorCultivator_Combined");
+
+    ASSERT_EQ(packages::vehicle::current(),
+              object("TractorCultivator_Combined").getComponent<Vehicle>());
+    float high =
+        object("TractorCultivator_Combined/Models").getComponent<VehicleLights>()->highRange;
+    expectLamps("TractorCultivator_Combined", high);
+    expectLamps("Tractor", 0);
+
+    click("HeadLightOff");
+    expectLamps("TractorCultivator_Combined", 0);
+    click("HeadLightOn");
+    expectLamps(
+        "TractorCultivator_Combined",
+        object("TractorCultivator_Combined/Models").getComponent<VehicleLights>()->lowRange);
+    expectLamps("Tractor", 0);
+}
+
+TEST_F(HeadlightTest, AHorseHasNoLightsAndItsLightActionsDoNothing) {
+    openHud();
+    load("objects:\n  - { prefab: Horse, position: [0, 1.2, 0] }\n");
+    show("Rider_Horse");
+    Vehicle* horse = object("Rider_Horse").getComponent<Vehicle>();
+    ASSERT_EQ(packages::vehicle::current(), horse);
+    EXPECT_EQ(object("Rider_Horse").getComponentInChildren<engine::Light>(true), nullptr);
+    for (const char* button : {"HeadLightOn", "HeadLightHighBeam", "HeadLightOff"}) {
+        click(button);
+        EXPECT_EQ(horse->beam(), Beam::Off) << button;
     }
 }
 
