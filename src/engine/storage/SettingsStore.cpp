@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <cstdlib>
 #include <ctime>
 #include <fmt/format.h>
+#include <mutex>
 #include <optional>
 #include <pwd.h>
 #include <sqlite3.h>
@@ -108,6 +110,99 @@ std::string uriFor(const fs::path& file, std::string_view query) {
 }
 
 } // namespace
+
+// Copies committed writes from the WAL into the database file on a thread of its own, with its own
+// connection, so that no set pays for it (a checkpoint fsyncs, which took milliseconds on the
+// game thread). Its checkpoints are passive: they never wait for a lock and never block a writer
+// or another instance. The game connection's commit hook replaces SQLite's automatic checkpoint
+// and wakes the thread once the WAL has grown past SQLite's usual threshold; writes that stay
+// below it are checkpointed a moment later.
+struct SettingsStore::Checkpointer {
+    static constexpr int kWalFrames = 1000;
+    static constexpr std::chrono::seconds kQuietCheckpoint{1};
+
+    // Null, with the reason in `error`, when the file cannot get a second connection.
+    static std::unique_ptr<Checkpointer> start(sqlite3* game, const fs::path& file,
+                                               std::string& error) {
+        auto self = std::make_unique<Checkpointer>();
+        self->file = file.string();
+        int rc = sqlite3_open_v2(self->file.c_str(), &self->db, SQLITE_OPEN_READWRITE, nullptr);
+        // Reading the header opens the connection's view of the WAL, which a checkpoint needs.
+        if (rc == SQLITE_OK) {
+            rc = eachRow(self->db, "PRAGMA schema_version", [](sqlite3_stmt*) {});
+        }
+        if (rc != SQLITE_OK) {
+            error = self->db ? sqlite3_errmsg(self->db) : sqlite3_errstr(rc);
+            return nullptr;
+        }
+        self->thread = std::thread([raw = self.get()] { raw->run(); });
+        sqlite3_wal_hook(game, &Checkpointer::onCommit, self.get());
+        return self;
+    }
+
+    // Runs a last checkpoint of whatever is due, then lets go of the file.
+    ~Checkpointer() {
+        if (thread.joinable()) {
+            {
+                std::lock_guard lock(mutex);
+                stopping = true;
+            }
+            wake.notify_one();
+            thread.join();
+        }
+        sqlite3_close_v2(db);
+    }
+
+    static int onCommit(void* self, sqlite3*, const char*, int frames) {
+        auto& checkpointer = *static_cast<Checkpointer*>(self);
+        const bool full = frames >= kWalFrames;
+        {
+            std::lock_guard lock(checkpointer.mutex);
+            checkpointer.written = true;
+            checkpointer.due = checkpointer.due || full;
+        }
+        if (full) {
+            checkpointer.wake.notify_one();
+        }
+        return SQLITE_OK;
+    }
+
+    void run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait_for(lock, kQuietCheckpoint, [&] { return due || stopping; });
+            const bool last = stopping;
+            const bool checkpoint = written;
+            due = false;
+            written = false;
+            lock.unlock();
+            if (checkpoint) {
+                // Busy only means another connection holds the checkpoint: the WAL stays as it
+                // is, committed, and the next checkpoint takes it.
+                int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                                   nullptr);
+                if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) {
+                    log::error(fmt::format("Stored settings: checkpoint of '{}' failed ({}); the "
+                                           "writes stay in its WAL file.",
+                                           file, sqlite3_errmsg(db)));
+                }
+            }
+            if (last) {
+                return;
+            }
+            lock.lock();
+        }
+    }
+
+    sqlite3* db = nullptr;
+    std::string file;
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool written = false; // a commit since the last checkpoint began
+    bool due = false;     // the WAL has grown past kWalFrames
+    bool stopping = false;
+    std::thread thread;
+};
 
 struct SettingsStore::Opener {
     // Damaged: SQLite reports the file corrupt or not a database, or it holds something other than
@@ -242,6 +337,7 @@ struct SettingsStore::Opener {
             return fail(rc, sqlError());
         }
 
+        bool wal = false;
         if (writing && !inMemory) {
             std::string journal;
             rc = eachRow(db, "PRAGMA journal_mode=WAL",
@@ -253,6 +349,7 @@ struct SettingsStore::Opener {
                 log::warning(fmt::format(
                     "Stored settings: '{}' stays in journal mode '{}' (no WAL).", name, journal));
             }
+            wal = journal == "wal";
         }
         if (!writing) {
             // Everything is in the cache: let go of the file so that nothing here touches it.
@@ -269,6 +366,15 @@ struct SettingsStore::Opener {
         }
         if (rc != SQLITE_OK) {
             return fail(rc, sqlError());
+        }
+        if (wal) {
+            std::string error;
+            store.checkpointer_ = Checkpointer::start(db, file, error);
+            if (!store.checkpointer_) {
+                log::warning(fmt::format("Stored settings: no checkpoint thread for '{}' ({}); "
+                                         "sets run the checkpoints.",
+                                         name, error));
+            }
         }
         return result;
     }
@@ -460,6 +566,10 @@ fs::path SettingsStore::defaultDataDir() {
 }
 
 SettingsStore::~SettingsStore() {
+    if (checkpointer_) {
+        sqlite3_wal_hook(db_, nullptr, nullptr);
+        checkpointer_.reset();
+    }
     sqlite3_finalize(put_);
     sqlite3_finalize(clear_);
     sqlite3_close_v2(db_);

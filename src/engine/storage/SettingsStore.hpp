@@ -37,6 +37,9 @@ namespace engine {
 //   failed statement back, and the cache keeps the previous value too, so what the game reads stays
 //   what the next run will read. The same holds for a failed deleteAll.
 //
+// - WAL checkpoints (copying committed writes from the -wal file into the database file, with an
+//   fsync) run on a thread of the store's own, so that no set waits for one.
+//
 // Not thread-safe: use one store from one thread (the game thread).
 class SettingsStore {
 public:
@@ -81,7 +84,8 @@ private:
     };
     using Cache = std::unordered_map<std::string, Value, Hash, std::equal_to<>>;
 
-    struct Opener; // opening, checking and moving aside; defined in the .cpp
+    struct Opener;       // opening, checking and moving aside; defined in the .cpp
+    struct Checkpointer; // the checkpoint thread and its connection; defined in the .cpp
 
     SettingsStore() = default;
     void set(std::string_view key, Value value);
@@ -92,6 +96,7 @@ private:
     std::filesystem::path file_;
     bool readOnly_ = false;
     Cache cache_;
+    std::unique_ptr<Checkpointer> checkpointer_; // only for a file in WAL mode
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "support/TempFolder.hpp"
 
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <variant>
 #include <vector>
@@ -223,6 +225,41 @@ TEST(SettingsStore, DeleteAllEmptiesTheFile) {
     store->setString("Crop", "Corn");
     store = SettingsStore::open(dir.db());
     EXPECT_EQ(store->getString("Crop"), "Corn");
+}
+
+// The WAL is copied into the database file while the store stays open (on the store's own
+// thread), not only when it closes: the database file alone comes to hold the last value.
+TEST(SettingsStore, WritesReachTheDatabaseFileWhileOpen) {
+    TempDir dir;
+    auto store = SettingsStore::open(dir.db());
+    constexpr int kWrites = 2500;
+    for (int i = 1; i <= kWrites; ++i) {
+        store->setInt("v_Cash", i);
+    }
+    const fs::path copy = dir.path / "copy.db";
+    auto valueInFileAlone = [&] {
+        fs::copy_file(dir.db(), copy, fs::copy_options::overwrite_existing);
+        fs::remove(copy.string() + "-wal");
+        int value = -1;
+        sqlite3* db = nullptr;
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_open(copy.c_str(), &db) == SQLITE_OK &&
+            sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = 'v_Cash'", -1, &stmt,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW) {
+            value = sqlite3_column_int(stmt, 0);
+        }
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        return value;
+    };
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (valueInFileAlone() != kWrites && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(valueInFileAlone(), kWrites);
+    store.reset();
+    EXPECT_EQ(SettingsStore::open(dir.db())->getInt("v_Cash"), kWrites);
 }
 
 TEST(SettingsStore, DamagedFileIsMovedAsideAndPlayGoesOn) {
