@@ -1,10 +1,10 @@
 // A scene or prefab file, read and built as the game would: every class and tag of the game is
 // known, and prefabs and assets it names come from the game's assets. Faults must be SceneErrors.
-#include "engine/Modules.hpp"
 #include "engine/core/FieldValue.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/runtime/Engine.hpp"
+#include "engine/runtime/Modules.hpp"
 #include "engine/scene/Assets.hpp"
 #include "engine/scene/SceneFile.hpp"
 #include "game/GameTypes.hpp"

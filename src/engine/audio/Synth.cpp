@@ -428,13 +428,14 @@ Samples water(float seconds, float pitch, Random& random) {
     Samples bubbles;
     long count = std::max(1L, std::lround(seconds * 9));
     for (long n = 0; n < count; ++n) {
-        addTone(bubbles, random.range(0.0f, seconds),
-                {.frequency = random.range(450.0f, 1100.0f) * pitch,
-                 .glide = 1.8,
-                 .level = random.range(0.2f, 0.5f),
-                 .attack = 0.002f,
-                 .decay = 0.012f,
-                 .length = 0.04f});
+        // Drawn one by one, in the order the sound was made with: a call's arguments have none.
+        Tone bubble{.frequency = random.range(450.0f, 1100.0f) * pitch,
+                    .glide = 1.8,
+                    .level = random.range(0.2f, 0.5f),
+                    .attack = 0.002f,
+                    .decay = 0.012f,
+                    .length = 0.04f};
+        addTone(bubbles, random.range(0.0f, seconds), bubble);
     }
     wrapLoop(bubbles, length);
     addInto(s, bubbles);

@@ -124,8 +124,8 @@ DateTime DateTime::addSeconds(double seconds) const {
     if (std::isnan(seconds)) {
         return *this;
     }
-    // Limited to a little more than the whole range first, so the sum cannot overflow.
-    constexpr double bound = 2.0 * maxTicks;
+    // Limited to the width of the whole range first, so the sum cannot overflow.
+    constexpr auto bound = static_cast<double>(maxTicks);
     double delta = std::round(seconds * TimeSpan::ticksPerSecond);
     delta = delta < -bound ? -bound : (delta > bound ? bound : delta);
     return fromTicks(ticks_ + static_cast<std::int64_t>(delta), kind_);

@@ -2,6 +2,13 @@
 
 namespace engine {
 
+FieldValue::FieldValue() = default;
+FieldValue::FieldValue(const FieldValue&) = default;
+FieldValue::FieldValue(FieldValue&&) noexcept = default;
+FieldValue& FieldValue::operator=(const FieldValue&) = default;
+FieldValue& FieldValue::operator=(FieldValue&&) noexcept = default;
+FieldValue::~FieldValue() = default;
+
 const FieldValue* FieldValue::find(std::string_view key) const {
     for (const auto& [k, v] : entries) {
         if (k == key) {

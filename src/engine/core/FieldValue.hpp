@@ -19,6 +19,15 @@ struct FieldValue {
     std::vector<std::pair<std::string, FieldValue>> entries;
     std::string where;
 
+    // Defined out of line, where FieldValue is complete: with clang and libstdc++ the implicit
+    // ones would build the entries' destructor here, while their pair is still incomplete.
+    FieldValue();
+    FieldValue(const FieldValue&);
+    FieldValue(FieldValue&&) noexcept;
+    FieldValue& operator=(const FieldValue&);
+    FieldValue& operator=(FieldValue&&) noexcept;
+    ~FieldValue();
+
     bool isNull() const { return kind == Kind::Null; }
     bool isScalar() const { return kind == Kind::Scalar; }
     bool isList() const { return kind == Kind::List; }

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Scene;
-class TypeInfo;
+struct TypeInfo;
 
 // An object of a scene: name, tag, own active flag, a Transform and components, ordered children.
 // Its scene owns it; everything else holds it through Ref<GameObject>.

@@ -163,6 +163,9 @@ TEST(Clock, AddSecondsClampsToTheRangeAndIgnoresNaN) {
     EXPECT_EQ(start.addSeconds(std::numeric_limits<double>::infinity()).ticks(),
               DateTime::maxTicks);
     EXPECT_EQ(start.addSeconds(-1e300).ticks(), DateTime::minTicks);
+    DateTime last = DateTime::fromTicks(DateTime::maxTicks, DateKind::Utc);
+    EXPECT_EQ(last.addSeconds(1e300).ticks(), DateTime::maxTicks);
+    EXPECT_EQ(last.addSeconds(-1e300).ticks(), DateTime::minTicks);
     EXPECT_EQ(start.addSeconds(std::nan("")), start);
     EXPECT_EQ(DateTime::fromTicks(-5, DateKind::Utc).ticks(), DateTime::minTicks);
     EXPECT_EQ(DateTime::fromTicks(DateTime::maxTicks + 1, DateKind::Utc).ticks(),
