@@ -209,4 +209,9 @@ void DrivingBot::hold(std::optional<engine::ui::PointerId>& pointer, const char*
     }
 }
 
+std::vector<DrivingBot::Point> fieldToShed(float shedDepth) {
+    return {{42, 110}, {28, 106}, {15, 99}, {3, 92},        {3, 30},
+            {7, 4},    {16, 2},   {22, 7},  {22, shedDepth}};
+}
+
 } // namespace levelbot

@@ -53,4 +53,8 @@ private:
     std::optional<engine::ui::PointerId> gas_, brake_, left_, right_;
 };
 
+// The farm road from the work field's far corner back into the implement shed, ending that many
+// metres into it.
+std::vector<DrivingBot::Point> fieldToShed(float shedDepth);
+
 } // namespace levelbot

@@ -98,16 +98,8 @@ Script implementLevel(const Implement& level, DrivingBot& bot,
                 "no worked-ground patches"))
         .then("the detach arrows", shows("Arrows/Detach"))
         .then("back to the shed",
-              bot.driveThrough({{42, 110},
-                                {28, 106},
-                                {15, 99},
-                                {3, 92},
-                                {3, 30},
-                                {7, 4},
-                                {16, 2},
-                                {22, 7},
-                                {22, level.shedDepth}},
-                               25, 90, [] { return shown("HUD/GamePlayGUI/DetachBtn"); }))
+              bot.driveThrough(fieldToShed(level.shedDepth), 25, 90,
+                               [] { return shown("HUD/GamePlayGUI/DetachBtn"); }))
         .then("stand", bot.stop())
         .then("the detach button", waitShown("HUD/GamePlayGUI/DetachBtn", 1))
         .then("held in the zone", wait(1.1f))

@@ -85,16 +85,8 @@ Script level2(DrivingBot& bot, std::function<void(const std::string&)> picture) 
         .then("cultivator up", tap("HUD/GamePlayGUI/RaiseBtn"))
         // In forwards: the tines reach the zone and the detach button shows.
         .then("back to the shed",
-              bot.driveThrough({{42, 110},
-                                {28, 106},
-                                {15, 99},
-                                {3, 92},
-                                {3, 30},
-                                {7, 4},
-                                {16, 2},
-                                {22, 7},
-                                {22, 19.5f}},
-                               25, 90, [] { return shown("HUD/GamePlayGUI/DetachBtn"); }))
+              bot.driveThrough(fieldToShed(19.5f), 25, 90,
+                               [] { return shown("HUD/GamePlayGUI/DetachBtn"); }))
         .then("stand", bot.stop())
         .then("the detach button", waitShown("HUD/GamePlayGUI/DetachBtn", 1))
         .then("held in the zone", wait(1.1f))
