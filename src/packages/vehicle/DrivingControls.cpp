@@ -115,6 +115,29 @@ void DrivingControls::start() {
     }
 }
 
+void DrivingControls::update() {
+    const Settings& s = settings();
+    bool wheel = !s.tiltSteering && s.wheelSteering;
+    bool buttons = !s.tiltSteering && !s.wheelSteering;
+    auto objectOf = [](auto& ref) { return ref.get() ? &ref->gameObject() : nullptr; };
+    showForMode(objectOf(steeringWheel), wheel, wheelHidden_);
+    showForMode(objectOf(leftButton), buttons, leftHidden_);
+    showForMode(objectOf(rightButton), buttons, rightHidden_);
+}
+
+void DrivingControls::showForMode(engine::GameObject* control, bool inUse, bool& hiddenHere) {
+    if (!control) {
+        return;
+    }
+    if (!inUse && control->activeSelf()) {
+        control->setActive(false);
+        hiddenHere = true;
+    } else if (inUse && hiddenHere) {
+        control->setActive(true);
+        hiddenHere = false;
+    }
+}
+
 void DrivingControls::bind(Vehicle& vehicle) {
     vehicle_ = &vehicle;
 }

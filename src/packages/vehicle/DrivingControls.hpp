@@ -48,8 +48,11 @@ private:
 // A bound vehicle reads them in its fixed steps: gas and brake held give the throttle; steering
 // comes from the phone's tilt (sideways tilt in g, times tiltSensitivity) with tiltSteering, from
 // the steering wheel with wheelSteering, else from the left and right buttons held. Hidden
-// controls give no input. Which controls are shown is the scene's and the HUD's business; in
-// the corn-picking level the controls hide gas, brake, left and right when they start.
+// controls give no input. The steering controls of the other modes are hidden while a mode is in
+// use (no wheel that does nothing in Buttons mode), and shown again when their mode comes back;
+// any other showing and hiding is the scene's and the HUD's business, and a control they hid
+// stays hidden. In the corn-picking level the controls hide gas, brake, left and right when
+// they start.
 class DrivingControls : public engine::Behaviour {
 public:
     engine::Ref<engine::ui::Button> gasButton;
@@ -68,9 +71,16 @@ public:
 
 protected:
     void start() override;
+    void update() override;
 
 private:
+    // Hides `control` while its mode is not in use; shows it again only if it was hidden here.
+    void showForMode(engine::GameObject* control, bool inUse, bool& hiddenHere);
+
     engine::Ref<Vehicle> vehicle_;
+    bool wheelHidden_ = false;
+    bool leftHidden_ = false;
+    bool rightHidden_ = false;
 };
 
 } // namespace packages::vehicle

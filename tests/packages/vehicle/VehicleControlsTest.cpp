@@ -57,7 +57,9 @@ TEST_F(Controls, SteeringComesFromTheChosenSource) {
 }
 
 TEST_F(Controls, TheWheelTurnsWithTheDragAndSpringsBack) {
+    vehicle::settings().tiltSteering = false;
     vehicle::settings().wheelSteering = true;
+    step();
     vehicle::SteeringWheel& wheel = *controls.steeringWheel;
     // A quarter turn clockwise, from the right of the middle down to below it.
     ui::PointerId p = ui::driver::pressAt(wheelMiddle + Vec2(80, 0));
@@ -82,6 +84,39 @@ TEST_F(Controls, TheWheelTurnsWithTheDragAndSpringsBack) {
     seconds(0.3f);
     EXPECT_EQ(wheel.angle(), 0);
     EXPECT_EQ(controls.read().steering, 0);
+}
+
+TEST_F(Controls, OnlyTheSteeringControlsOfTheModeInUseShow) {
+    GameObject& wheel = controls.steeringWheel->gameObject();
+    GameObject& left = controls.leftButton->gameObject();
+    GameObject& right = controls.rightButton->gameObject();
+    struct Case {
+        bool tilt;
+        bool wheel;
+        bool wheelShown;
+        bool arrowsShown;
+    };
+    for (Case c : {Case{true, false, false, false}, Case{false, true, true, false},
+                   Case{false, false, false, true}, Case{true, true, false, false}}) {
+        SCOPED_TRACE(c.tilt * 10 + c.wheel);
+        vehicle::settings().tiltSteering = c.tilt;
+        vehicle::settings().wheelSteering = c.wheel;
+        step();
+        EXPECT_EQ(wheel.activeSelf(), c.wheelShown);
+        EXPECT_EQ(left.activeSelf(), c.arrowsShown);
+        EXPECT_EQ(right.activeSelf(), c.arrowsShown);
+    }
+
+    // A wheel the level hid itself (the horse has none) stays hidden in the wheel's mode.
+    vehicle::settings().tiltSteering = false;
+    vehicle::settings().wheelSteering = true;
+    step();
+    wheel.setActive(false);
+    vehicle::settings().wheelSteering = false;
+    step();
+    vehicle::settings().wheelSteering = true;
+    step();
+    EXPECT_FALSE(wheel.activeSelf());
 }
 
 TEST_F(Controls, HiddenControlsGiveNoInput) {

@@ -107,13 +107,25 @@ TEST_F(Starting, TheCornPickingLevelHidesTheDrivingButtons) {
     for (bool cornPicking : {true, false}) {
         SCOPED_TRACE(cornPicking);
         cornPickingLevel = cornPicking;
+        vehicle::settings().tiltSteering = false;
+        vehicle::settings().wheelSteering = false;
         vehicle::DrivingControls& controls = drivingUI();
         step();
-        for (auto* b : {&controls.gasButton, &controls.brakeButton, &controls.leftButton,
-                        &controls.rightButton}) {
-            EXPECT_EQ((*b)->gameObject().activeSelf(), !cornPicking) << (*b)->gameObject().name();
-        }
+        auto buttonsShown = [&] {
+            for (auto* b : {&controls.gasButton, &controls.brakeButton, &controls.leftButton,
+                            &controls.rightButton}) {
+                EXPECT_EQ((*b)->gameObject().activeSelf(), !cornPicking)
+                    << (*b)->gameObject().name();
+            }
+        };
+        buttonsShown();
+        // The wheel's mode and back: the arrows the level hid do not come back.
+        vehicle::settings().wheelSteering = true;
+        step();
         EXPECT_TRUE(controls.steeringWheel->gameObject().activeSelf());
+        vehicle::settings().wheelSteering = false;
+        step();
+        buttonsShown();
         engine.destroyImmediate(*controls.gameObject().parent());
     }
 }
