@@ -278,9 +278,7 @@ void Vehicle::awake() {
 void Vehicle::start() {
     horseScene_ = isHorseScene();
     showModel();
-    if (!horseScene_) {
-        takeOverLights();
-    }
+    takeOverLights();
     current_ = this;
     std::string_view name = gameObject().name();
     if (endsWith(name, "_Combined") || endsWith(name, "_Horse")) {
