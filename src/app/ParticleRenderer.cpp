@@ -113,7 +113,7 @@ void ParticleRenderer::draw(const engine::RenderList& list, const engine::Camera
     }
     // Farthest first within each batch, so nearer puffs blend over farther ones.
     sorted_.clear();
-    std::vector<std::size_t> ends;
+    ends_.clear();
     for (const engine::ParticleBatch& batch : list.particles) {
         order_.clear();
         for (const engine::ParticleInstance& p : batch.instances) {
@@ -124,7 +124,7 @@ void ParticleRenderer::draw(const engine::RenderList& list, const engine::Camera
         for (const auto& [distance, p] : order_) {
             sorted_.push_back(*p);
         }
-        ends.push_back(sorted_.size());
+        ends_.push_back(sorted_.size());
     }
 
     glUseProgram(program_.id());
@@ -164,7 +164,7 @@ void ParticleRenderer::draw(const engine::RenderList& list, const engine::Camera
     std::size_t first = 0;
     for (std::size_t b = 0; b < list.particles.size(); ++b) {
         const engine::ParticleBatch& batch = list.particles[b];
-        std::size_t count = ends[b] - first;
+        std::size_t count = ends_[b] - first;
         if (count > 0) {
             glUniform1i(textured_, batch.texture ? 1 : 0);
             textures_.bind(0, batch.texture, Sampling::Interface);
@@ -178,7 +178,7 @@ void ParticleRenderer::draw(const engine::RenderList& list, const engine::Camera
                 reinterpret_cast<const void*>(offset + offsetof(engine::ParticleInstance, color)));
             glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
         }
-        first = ends[b];
+        first = ends_[b];
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

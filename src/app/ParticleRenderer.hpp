@@ -32,6 +32,7 @@ private:
     GLuint vao_ = 0;
     GLuint buffer_ = 0;
     std::vector<engine::ParticleInstance> sorted_;
+    std::vector<std::size_t> ends_; // where each batch's run in sorted_ ends
     std::vector<std::pair<float, const engine::ParticleInstance*>> order_;
 };
 

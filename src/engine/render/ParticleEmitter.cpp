@@ -139,7 +139,8 @@ void ParticleEmitter::spawn(const Vec3& at, const Quat& turn, float alreadyLived
     Vec3 offset = inBox * boxSize;
 
     Particle p;
-    p.lifetime = std::max(lifetime, 0.0f) * lifeShare;
+    // A lifetime that is no number lives no time at all, rather than for ever.
+    p.lifetime = (lifetime > 0 ? lifetime : 0) * lifeShare;
     p.size = sizeShare;
     p.age = alreadyLived;
     if (worldSpace) {

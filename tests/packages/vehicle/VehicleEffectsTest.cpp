@@ -104,6 +104,9 @@ struct KnockCase {
     float kmh;
     bool horse;
     bool burst;
+    friend void PrintTo(const KnockCase& c, std::ostream* os) {
+        *os << c.kmh << " km/h" << (c.horse ? " in a horse level" : "");
+    }
 };
 
 class ContactParticles : public VehicleEffectsTest,
