@@ -294,6 +294,7 @@ void SceneRenderer::draw(const engine::RenderList& list, int width, int height) 
     glFrontFace(GL_CW);
     for (const engine::CameraView& view : list.views) {
         drawView(list, view, width, height);
+        particles_.draw(list, view);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);

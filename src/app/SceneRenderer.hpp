@@ -2,6 +2,7 @@
 
 #include "app/GlProgram.hpp"
 #include "app/GpuTextures.hpp"
+#include "app/ParticleRenderer.hpp"
 #include "engine/render/RenderList.hpp"
 
 #include <GLES3/gl3.h>
@@ -76,6 +77,7 @@ private:
     std::vector<Range> ranges_; // per batch
     std::vector<glm::mat4> sorted_;
     int framesSincePrune_ = 0;
+    ParticleRenderer particles_{textures_};
 };
 
 } // namespace app

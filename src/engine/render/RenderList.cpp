@@ -54,6 +54,8 @@ RenderList buildRenderList() {
                                l->color, l->intensity, l->range, l->spotAngle});
     }
 
+    list.particles = buildParticleBatches();
+
     const RenderSettings& settings = RenderSettings::current();
     list.skybox = settings.skybox();
     list.ambientColor = settings.ambientColor;

@@ -5,6 +5,7 @@
 #include "engine/render/Light.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderSettings.hpp"
 
 #include <glm/mat4x4.hpp>
@@ -52,6 +53,7 @@ struct RenderList {
     std::vector<CameraView> views; // lowest depth first: later views draw on top
     std::vector<RenderBatch> batches;
     std::vector<LightView> lights;
+    std::vector<ParticleBatch> particles; // drawn after everything else, blended
     std::shared_ptr<Material> skybox;
     Color ambientColor;
     Fog fog;

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleEmitter.hpp"
 #include "engine/render/RenderSettings.hpp"
 
 namespace engine {
@@ -13,6 +14,7 @@ void registerRenderTypes() {
     registerType<Camera, Component>("Camera");
     registerType<Light, Component>("Light");
     registerType<SceneLighting, Component>("SceneLighting");
+    registerType<ParticleEmitter, Component>("ParticleEmitter");
 }
 
 } // namespace engine

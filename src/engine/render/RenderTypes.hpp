@@ -2,8 +2,8 @@
 
 namespace engine {
 
-// Registers the render components (MeshRenderer, Camera, Light, SceneLighting) with reflection,
-// so scene files can name them; call engine::registerEngineTypes() first.
+// Registers the render components (MeshRenderer, Camera, Light, SceneLighting, ParticleEmitter)
+// with reflection, so scene files can name them; call engine::registerEngineTypes() first.
 void registerRenderTypes();
 
 } // namespace engine

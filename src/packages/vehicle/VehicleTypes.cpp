@@ -4,7 +4,9 @@
 #include "packages/vehicle/ChaseCamera.hpp"
 #include "packages/vehicle/Dashboard.hpp"
 #include "packages/vehicle/DrivingControls.hpp"
+#include "packages/vehicle/GroundSurface.hpp"
 #include "packages/vehicle/Vehicle.hpp"
+#include "packages/vehicle/VehicleEffects.hpp"
 #include "packages/vehicle/VehicleLights.hpp"
 
 namespace packages {
@@ -18,6 +20,8 @@ void registerVehicleTypes() {
     engine::registerType<SteeringWheel, engine::Behaviour>("SteeringWheel");
     engine::registerType<ChaseCamera, engine::Behaviour>("ChaseCamera");
     engine::registerType<Dashboard, engine::Behaviour>("Dashboard");
+    engine::registerType<VehicleEffects, engine::Behaviour>("VehicleEffects");
+    engine::registerType<GroundSurface, engine::Component>("GroundSurface");
 }
 
 } // namespace packages

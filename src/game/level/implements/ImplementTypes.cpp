@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeBuilder.hpp"
 #include "game/level/implements/AttachChecker.hpp"
+#include "game/level/implements/CultivatorSoilSpray.hpp"
 #include "game/level/implements/CultvtrMove.hpp"
 #include "game/level/implements/detachChecker.hpp"
 
@@ -11,6 +12,7 @@ void registerImplementTypes() {
     engine::registerType<AttachChecker, engine::Behaviour>("AttachChecker");
     engine::registerType<detachChecker, engine::Behaviour>("detachChecker");
     engine::registerType<CultvtrMove, engine::Behaviour>("CultvtrMove");
+    engine::registerType<CultivatorSoilSpray, engine::Behaviour>("CultivatorSoilSpray");
 }
 
 } // namespace game

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/Component.hpp"
+#include "engine/core/EngineSystem.hpp"
+#include "engine/core/EnumField.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Ref.hpp"
+
+#include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace packages::vehicle {
+
+// What the ground under a wheel is made of.
+enum class Surface { Grass, Soil, Gravel, Asphalt };
+
+// On a piece of ground the scene draws as a flat box (a field's soil, the yard, a road): what it
+// is made of, over its footprint, the object's unit box as its transform places it, seen from
+// above. The ground without one is grass.
+class GroundSurface : public engine::Component {
+public:
+    Surface surface = Surface::Grass;
+
+    static void reflect(engine::TypeBuilder<GroundSurface>& t);
+
+    // Whether the point lies over the footprint, and the height of the surface's top there.
+    bool covers(const engine::Vec3& point) const;
+    float top() const;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+};
+
+// The surface at a world point: of the shown surfaces that cover it, the one whose top is highest
+// (a road laid over the grass, a field over the yard); grass where none does.
+Surface surfaceAt(const engine::Vec3& point);
+
+// Whether wheels raise dust there: field soil and gravel do, grass and asphalt do not.
+bool isDusty(Surface surface);
+
+// The shown ground surfaces of the running world, so a look-up need not walk the whole scene.
+class GroundSurfaces : public engine::EngineSystem {
+public:
+    void add(GroundSurface& surface);
+    void remove(GroundSurface& surface);
+    const std::vector<engine::Ref<GroundSurface>>& all() const { return surfaces_; }
+
+private:
+    std::vector<engine::Ref<GroundSurface>> surfaces_;
+};
+
+} // namespace packages::vehicle
+
+namespace engine {
+
+template <>
+struct EnumNames<packages::vehicle::Surface> {
+    using Surface = packages::vehicle::Surface;
+    static constexpr std::array names{std::pair{Surface::Grass, std::string_view("grass")},
+                                      std::pair{Surface::Soil, std::string_view("soil")},
+                                      std::pair{Surface::Gravel, std::string_view("gravel")},
+                                      std::pair{Surface::Asphalt, std::string_view("asphalt")}};
+};
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#include "packages/vehicle/GroundSurface.hpp"
+
+#include "VehicleFixture.hpp"
+
+namespace vehicletest {
+namespace {
+
+using vehicle::Surface;
+using vehicle::surfaceAt;
+
+class GroundSurfaceTest : public VehicleTest {
+protected:
+    GameObject& surface(const std::string& name, Surface kind, Vec3 at, Vec3 size) {
+        GameObject& o = make(name);
+        o.transform().setPosition(at);
+        o.transform().setLocalScale(size);
+        o.addComponent<vehicle::GroundSurface>().surface = kind;
+        return o;
+    }
+};
+
+TEST_F(GroundSurfaceTest, TheHighestShownSurfaceOverAPointCountsAndGrassElsewhere) {
+    EXPECT_EQ(surfaceAt({0, 0, 0}), Surface::Grass) << "no surfaces at all";
+    surface("Yard", Surface::Gravel, {0, 0.01f, 0}, {70, 0.02f, 50});
+    GameObject& road = surface("Road", Surface::Asphalt, {0, 0.02f, 30}, {8, 0.02f, 40});
+    // A field turned a quarter round: 60 m along x, 10 m along z.
+    GameObject& field = surface("Field", Surface::Soil, {100, 0.03f, 0}, {10, 0.02f, 60});
+    field.transform().setEulerAngles({0, 90, 0});
+
+    struct Case {
+        Vec3 point;
+        Surface expected;
+    };
+    for (const Case& c : {Case{{0, 0, 0}, Surface::Gravel}, Case{{0, 0, 24}, Surface::Asphalt},
+                          Case{{30, 0, 24}, Surface::Gravel}, Case{{0, 0, 45}, Surface::Asphalt},
+                          Case{{129, 0, 4}, Surface::Soil}, Case{{100, 0, 20}, Surface::Grass},
+                          Case{{-50, 0, 0}, Surface::Grass}}) {
+        EXPECT_EQ(surfaceAt(c.point), c.expected)
+            << c.point.x << ", " << c.point.y << ", " << c.point.z;
+    }
+    EXPECT_TRUE(vehicle::isDusty(Surface::Soil));
+    EXPECT_TRUE(vehicle::isDusty(Surface::Gravel));
+    EXPECT_FALSE(vehicle::isDusty(Surface::Asphalt));
+    EXPECT_FALSE(vehicle::isDusty(Surface::Grass));
+
+    // A hidden surface is no ground; shown again, it is.
+    road.setActive(false);
+    EXPECT_EQ(surfaceAt({0, 0, 24}), Surface::Gravel);
+    road.setActive(true);
+    EXPECT_EQ(surfaceAt({0, 0, 24}), Surface::Asphalt);
+}
+
+} // namespace
+} // namespace vehicletest
