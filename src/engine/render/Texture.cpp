@@ -4,6 +4,7 @@
 #include "engine/render/PixelFont.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <stdexcept>
@@ -168,6 +169,55 @@ public:
     }
     bool anyNear() const { return !near_.empty(); }
 
+    // True when one shape surely covers all of `area`: its samples need no tests. Distances to a
+    // point or a segment are largest at a corner of the area; polygons are always tested.
+    bool fills(const Box& area) const {
+        const std::array<Vec2, 4> corners{Vec2{area.x0, area.y0}, Vec2{area.x1, area.y0},
+                                          Vec2{area.x0, area.y1}, Vec2{area.x1, area.y1}};
+        auto farthest = [&](const auto& distance) {
+            float most = 0;
+            for (Vec2 c : corners) {
+                most = std::max(most, distance(c));
+            }
+            return most;
+        };
+        for (const Shape& shape : near_) {
+            switch (shape.kind) {
+            case Kind::Polygon:
+                break;
+            case Kind::Disc: {
+                const glm::vec3& d = shapes_.discs[shape.index];
+                Vec2 centre(d.x, d.y);
+                if (farthest([&](Vec2 c) { return glm::length(c - centre); }) <= d.z - boxMargin) {
+                    return true;
+                }
+                break;
+            }
+            case Kind::Ring: {
+                const glm::vec4& r = shapes_.rings[shape.index];
+                Vec2 centre(r.x, r.y);
+                Vec2 nearest(std::clamp(centre.x, area.x0, area.x1),
+                             std::clamp(centre.y, area.y0, area.y1));
+                if (farthest([&](Vec2 c) { return glm::length(c - centre); }) <=
+                        r.z + r.w / 2 - boxMargin &&
+                    glm::length(nearest - centre) >= r.z - r.w / 2 + boxMargin) {
+                    return true;
+                }
+                break;
+            }
+            case Kind::Line: {
+                const IconShapes::Line& l = shapes_.lines[shape.index];
+                if (farthest([&](Vec2 c) { return segmentDistance(l.from, l.to, c); }) <=
+                    l.width / 2 - boxMargin) {
+                    return true;
+                }
+                break;
+            }
+            }
+        }
+        return false;
+    }
+
     bool covered(Vec2 p) const {
         for (const Shape& shape : near_) {
             if (shape.box.holds(p) && covers(shape, p)) {
@@ -226,9 +276,11 @@ std::shared_ptr<Texture> Texture::icon(int width, int height, Color ink, const I
             row.narrow({0, fy / h, 1, (fy + 1) / h});
             rowDone = y;
         }
-        pixel.narrow({fx / w, fy / h, (fx + 1) / w, (fy + 1) / h}, &row);
-        int hits = 0;
-        for (int sy = 0; sy < samples && pixel.anyNear(); ++sy) {
+        Box area{fx / w, fy / h, (fx + 1) / w, (fy + 1) / h};
+        pixel.narrow(area, &row);
+        bool full = pixel.fills(area);
+        int hits = full ? samples * samples : 0;
+        for (int sy = 0; sy < samples && !full && pixel.anyNear(); ++sy) {
             for (int sx = 0; sx < samples; ++sx) {
                 Vec2 p{(fx + (static_cast<float>(sx) + 0.5f) / samples) / w,
                        (fy + (static_cast<float>(sy) + 0.5f) / samples) / h};
