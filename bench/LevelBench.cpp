@@ -30,9 +30,19 @@ constexpr int introFrames = 20 * 60;
 constexpr int drivingFrames = 20 * 60;
 constexpr int fieldWorkFrames = 10 * 60;
 
+std::filesystem::path benchData() {
+    return std::filesystem::temp_directory_path() / "plowday-bench-data";
+}
+
+// The files the game keeps in its data folder's cache, as a player's game keeps them.
+std::filesystem::path benchCache() {
+    return benchData() / "cache";
+}
+
 engine::EngineConfig levelConfig() {
     engine::EngineConfig config;
     config.assetDir = PLOWDAY_ASSET_DIR;
+    config.cacheDir = benchCache();
     return config;
 }
 
@@ -45,7 +55,7 @@ struct LevelRun {
         app::Options options;
         options.headless = true;
         options.assetDir = PLOWDAY_ASSET_DIR;
-        options.dataDir = (std::filesystem::temp_directory_path() / "plowday-bench-data").string();
+        options.dataDir = benchData().string();
         app::gameSetup(options)(engine);
     }
 
@@ -186,11 +196,16 @@ void BM_Level2FieldWork(benchmark::State& state) {
 }
 BENCHMARK(BM_Level2FieldWork)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The level's load alone: in a fresh process (run it with --benchmark_repetitions=1 in new
-// processes) the first iteration is the cold load a player waits for; the later ones show what
-// stays cached in the process.
-void loadLevel(benchmark::State& state) {
+// The level's load alone. The cold loads are the first in their process: run each alone in a
+// fresh one (--benchmark_filter=BM_Level2ColdLoad$). BM_Level2ColdLoad finds the disk cache as
+// earlier runs left it, which is what a player waits for from the game's second start;
+// BM_Level2FirstLoad empties it first, as at the very first start. BM_Level2Load's later
+// iterations show what stays cached in the process.
+void loadLevel(benchmark::State& state, bool emptyDiskCache) {
     engine::log::setStderrEnabled(false);
+    if (emptyDiskCache) {
+        std::filesystem::remove_all(benchCache());
+    }
     for (auto _ : state) {
         state.PauseTiming();
         auto run = std::make_unique<LevelRun>();
@@ -210,12 +225,17 @@ void loadLevel(benchmark::State& state) {
 }
 
 void BM_Level2ColdLoad(benchmark::State& state) {
-    loadLevel(state);
+    loadLevel(state, false);
 }
 BENCHMARK(BM_Level2ColdLoad)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+void BM_Level2FirstLoad(benchmark::State& state) {
+    loadLevel(state, true);
+}
+BENCHMARK(BM_Level2FirstLoad)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_Level2Load(benchmark::State& state) {
-    loadLevel(state);
+    loadLevel(state, false);
 }
 BENCHMARK(BM_Level2Load)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -52,6 +52,7 @@ std::unique_ptr<engine::Engine> makeEngine(const Options& options, const EngineS
     engine::EngineConfig config;
     config.assetDir = options.assetDir;
     config.settings = engine::SettingsStore::openInDataDir(dataDirectory(options));
+    config.cacheDir = dataDirectory(options) / "cache";
     auto engine = std::make_unique<engine::Engine>(std::move(config));
     if (setup) {
         setup(*engine);

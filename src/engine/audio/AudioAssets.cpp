@@ -57,8 +57,9 @@ synth::Recipe parseClipRecipe(std::string_view text, const std::string& file) {
 
 void registerAudioAssets(Assets& assets) {
     assets.registerFileLoader<AudioClip>("audio", [](std::string_view text, const std::string& file,
-                                                     const std::string& name, Assets&) {
-        return std::make_shared<AudioClip>(synth::synthesize(name, parseClipRecipe(text, file)));
+                                                     const std::string& name, Assets& assets) {
+        return std::make_shared<AudioClip>(
+            synth::synthesize(name, parseClipRecipe(text, file), assets.cache()));
     });
 }
 

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <fmt/format.h>
 #include <map>
 #include <mutex>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 
 namespace engine::synth {
@@ -532,15 +535,41 @@ struct Made {
     auto operator<=>(const Made&) const = default;
 };
 
-const Samples& samplesOf(const Entry& entry, float seconds, const Recipe& recipe) {
+// The samples as kept on disk: the floats as they lie in memory. Anything but a whole number of
+// them is damage.
+std::optional<Samples> keptSamples(const DiskCache& kept, std::uint64_t key) {
+    std::optional<std::string> bytes = kept.read("sound", version, key);
+    if (!bytes || bytes->size() % sizeof(float) != 0) {
+        return std::nullopt;
+    }
+    Samples s(bytes->size() / sizeof(float));
+    std::memcpy(s.data(), bytes->data(), bytes->size());
+    return s;
+}
+
+Samples render(const Entry& entry, float seconds, const Recipe& recipe, const DiskCache& kept) {
+    std::uint64_t key = contentHash(
+        fmt::format("{} {:08x} {:08x} {} {}", recipe.recipe, std::bit_cast<std::uint32_t>(seconds),
+                    std::bit_cast<std::uint32_t>(recipe.pitch), recipe.seed, sampleRate));
+    if (std::optional<Samples> s = keptSamples(kept, key)) {
+        return std::move(*s);
+    }
+    Random random(recipe.seed);
+    Samples s = entry.render(seconds, recipe.pitch, random);
+    kept.write("sound", version, key,
+               std::string_view(reinterpret_cast<const char*>(s.data()), s.size() * sizeof(float)));
+    return s;
+}
+
+const Samples& samplesOf(const Entry& entry, float seconds, const Recipe& recipe,
+                         const DiskCache& kept) {
     static std::mutex lock;
     static std::map<Made, Samples> made;
     std::lock_guard guard(lock);
     Made key{recipe.recipe, seconds, recipe.pitch, recipe.seed};
     auto it = made.find(key);
     if (it == made.end()) {
-        Random random(recipe.seed);
-        it = made.emplace(std::move(key), entry.render(seconds, recipe.pitch, random)).first;
+        it = made.emplace(std::move(key), render(entry, seconds, recipe, kept)).first;
     }
     return it->second;
 }
@@ -571,7 +600,7 @@ bool isRecipe(std::string_view name) {
     return find(name) != nullptr;
 }
 
-AudioClip synthesize(std::string name, const Recipe& recipe) {
+AudioClip synthesize(std::string name, const Recipe& recipe, const DiskCache& kept) {
     const Entry* entry = find(recipe.recipe);
     if (!entry) {
         throw std::invalid_argument("unknown recipe '" + recipe.recipe + "'");
@@ -589,7 +618,7 @@ AudioClip synthesize(std::string name, const Recipe& recipe) {
     clip.name = std::move(name);
     clip.sampleRate = sampleRate;
     clip.channels = 1;
-    clip.samples = samplesOf(*entry, seconds, recipe);
+    clip.samples = samplesOf(*entry, seconds, recipe, kept);
     return clip;
 }
 

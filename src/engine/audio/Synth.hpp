@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.hpp"
+#include "engine/storage/DiskCache.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -13,6 +14,10 @@
 namespace engine::synth {
 
 constexpr int sampleRate = 22050;
+
+// Names what the recipes make: bumped with any change to the samples of any recipe, so that clips
+// kept on disk by an older game are made again rather than played.
+constexpr std::uint32_t version = 1;
 
 // Settings a recipe file may give; the ranges are what a file may ask for.
 constexpr float minSeconds = 0.02f;
@@ -36,7 +41,8 @@ const std::vector<std::string>& recipeNames();
 bool isRecipe(std::string_view name);
 
 // The clip a recipe makes, named `name`, mono at sampleRate, peaks below 1. An unknown recipe or
-// a setting out of range is a std::invalid_argument.
-AudioClip synthesize(std::string name, const Recipe& recipe);
+// a setting out of range is a std::invalid_argument. Each recipe is made once in a process and
+// kept in `kept` as "sound-<hash>.bin" for the runs after.
+AudioClip synthesize(std::string name, const Recipe& recipe, const DiskCache& kept = {});
 
 } // namespace engine::synth

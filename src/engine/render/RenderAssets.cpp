@@ -1,9 +1,13 @@
 #include "engine/render/RenderAssets.hpp"
 
+#include "engine/core/Log.hpp"
 #include "engine/render/RenderFields.hpp"
 #include "engine/scene/Assets.hpp"
+#include "engine/scene/CookedValues.hpp"
 #include "engine/scene/YamlValues.hpp"
+#include "engine/storage/DiskCache.hpp"
 
+#include <cstring>
 #include <fmt/format.h>
 #include <functional>
 #include <limits>
@@ -15,8 +19,9 @@ namespace {
 using yaml::MapReader;
 
 // An empty file reads as a map without entries (a material of all defaults).
-FieldValue settingsOf(std::string_view text, const std::string& file) {
-    FieldValue top = yaml::parse(text, file);
+FieldValue settingsOf(std::string_view text, const std::string& file,
+                      const DiskCache& cooked = {}) {
+    FieldValue top = cooked::parse(text, file, cooked);
     if (top.isNull()) {
         top.kind = FieldValue::Kind::Map;
     }
@@ -190,7 +195,7 @@ std::shared_ptr<Texture> parseTextureRecipe(std::string_view text, const std::st
 
 std::shared_ptr<Material> parseMaterial(std::string_view text, const std::string& file,
                                         Assets& assets) {
-    FieldValue top = settingsOf(text, file);
+    FieldValue top = settingsOf(text, file, assets.cache());
     yaml::PlainValues context(&assets);
     MapReader map(top, {"color", "mainTexture", "shading", "tiling", "offset"}, context);
     auto material = std::make_shared<Material>();
@@ -223,6 +228,53 @@ std::shared_ptr<Mesh> primitiveMesh(std::string_view name) {
 
 namespace {
 
+// A texture as kept on disk: its width, height and filter (4 bytes each), then its pixels.
+struct KeptTexture {
+    std::uint32_t width, height, filter;
+};
+
+std::shared_ptr<Texture> keptTexture(const DiskCache& kept, std::uint64_t key) {
+    std::optional<std::string> bytes = kept.read("texture", Texture::recipeVersion, key);
+    KeptTexture head{};
+    if (!bytes || bytes->size() < sizeof head) {
+        return nullptr;
+    }
+    std::memcpy(&head, bytes->data(), sizeof head);
+    if (head.width < 1 || head.height < 1 || head.width > Texture::maxSize ||
+        head.height > Texture::maxSize || head.filter > 1 ||
+        bytes->size() - sizeof head != std::size_t{head.width} * head.height * 4) {
+        log::warning(
+            fmt::format("A texture kept in '{}' does not fit its own size; it is painted again.",
+                        kept.folder().string()));
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>();
+    texture->width = static_cast<int>(head.width);
+    texture->height = static_cast<int>(head.height);
+    texture->filter = static_cast<TextureFilter>(head.filter);
+    texture->pixels.assign(bytes->begin() + sizeof head, bytes->end());
+    return texture;
+}
+
+// A recipe is painted once and kept under its text's hash for the runs after.
+std::shared_ptr<Texture> paintedOnce(std::string_view text, const std::string& file,
+                                     const DiskCache& kept) {
+    std::uint64_t key = contentHash(text);
+    if (std::shared_ptr<Texture> texture = keptTexture(kept, key)) {
+        return texture;
+    }
+    std::shared_ptr<Texture> texture = parseTextureRecipe(text, file);
+    if (kept.keeps()) {
+        KeptTexture head{static_cast<std::uint32_t>(texture->width),
+                         static_cast<std::uint32_t>(texture->height),
+                         static_cast<std::uint32_t>(texture->filter)};
+        std::string bytes(reinterpret_cast<const char*>(&head), sizeof head);
+        bytes.append(texture->pixels.begin(), texture->pixels.end());
+        kept.write("texture", Texture::recipeVersion, key, bytes);
+    }
+    return texture;
+}
+
 // The asset named as its file.
 template <class A>
 std::shared_ptr<A> named(std::shared_ptr<A> asset, const std::string& name) {
@@ -236,8 +288,9 @@ void registerRenderAssets(Assets& assets) {
     assets.registerLoader<Mesh>(
         [](Assets&, const std::string& name) { return primitiveMesh(name); });
     assets.registerFileLoader<Texture>(
-        "textures", [](std::string_view text, const std::string& file, const std::string& name,
-                       Assets&) { return named(parseTextureRecipe(text, file), name); });
+        "textures",
+        [](std::string_view text, const std::string& file, const std::string& name,
+           Assets& assets) { return named(paintedOnce(text, file, assets.cache()), name); });
     assets.registerFileLoader<Material>(
         "materials", [](std::string_view text, const std::string& file, const std::string& name,
                         Assets& assets) { return named(parseMaterial(text, file, assets), name); });

@@ -4,6 +4,7 @@
 #include "engine/render/PixelFont.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <stdexcept>
@@ -26,8 +27,11 @@ void checkAtLeastOne(int value, const char* what) {
     }
 }
 
+// Rounds half away from zero as std::lround does, without its library call: in double, adding
+// a half to a float from 0 to 255 is exact.
 std::uint8_t toByte(float channel) {
-    return static_cast<std::uint8_t>(std::lround(math::clamp01(channel) * 255.0f));
+    float v = math::clamp01(channel) * 255.0f;
+    return v >= 0 ? static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(v) + 0.5)) : 0;
 }
 
 Color mix(const Color& a, const Color& b, float t) {
@@ -99,29 +103,162 @@ float segmentDistance(Vec2 a, Vec2 b, Vec2 p) {
     return glm::length(p - (a + ab * t));
 }
 
-bool covered(const IconShapes& shapes, Vec2 p) {
-    for (const auto& polygon : shapes.polygons) {
-        if (polygon.size() >= 3 && insidePolygon(polygon, p)) {
-            return true;
-        }
-    }
-    for (const glm::vec3& d : shapes.discs) {
-        if (glm::length(p - Vec2(d.x, d.y)) <= d.z) {
-            return true;
-        }
-    }
-    for (const glm::vec4& r : shapes.rings) {
-        if (std::abs(glm::length(p - Vec2(r.x, r.y)) - r.z) <= r.w / 2) {
-            return true;
-        }
-    }
-    for (const IconShapes::Line& l : shapes.lines) {
-        if (segmentDistance(l.from, l.to, p) <= l.width / 2) {
-            return true;
-        }
-    }
-    return false;
+// An area of the icon's unit square.
+struct Box {
+    float x0, y0, x1, y1;
+
+    bool meets(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+    bool holds(Vec2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+};
+
+// Far wider than any rounding in the shapes' own tests.
+constexpr float boxMargin = 1e-3f;
+
+Box around(Vec2 centre, float reach) {
+    reach = std::abs(reach) + boxMargin;
+    return {centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach};
 }
+
+// Which of an icon's shapes cover a point. Each shape keeps the box outside which it covers
+// nothing, so a pixel far from a shape never runs that shape's test: most of an icon is empty.
+class Coverage {
+public:
+    explicit Coverage(const IconShapes& shapes) : shapes_(shapes) {
+        for (std::size_t i = 0; i < shapes.polygons.size(); ++i) {
+            const auto& points = shapes.polygons[i];
+            if (points.size() < 3) {
+                continue;
+            }
+            Box box{points[0].x, points[0].y, points[0].x, points[0].y};
+            for (Vec2 q : points) {
+                box = {std::min(box.x0, q.x), std::min(box.y0, q.y), std::max(box.x1, q.x),
+                       std::max(box.y1, q.y)};
+            }
+            all_.push_back(
+                {Kind::Polygon,
+                 i,
+                 {box.x0 - boxMargin, box.y0 - boxMargin, box.x1 + boxMargin, box.y1 + boxMargin}});
+        }
+        for (std::size_t i = 0; i < shapes.discs.size(); ++i) {
+            const glm::vec3& d = shapes.discs[i];
+            all_.push_back({Kind::Disc, i, around({d.x, d.y}, d.z)});
+        }
+        for (std::size_t i = 0; i < shapes.rings.size(); ++i) {
+            const glm::vec4& r = shapes.rings[i];
+            all_.push_back({Kind::Ring, i, around({r.x, r.y}, std::abs(r.z) + std::abs(r.w) / 2)});
+        }
+        for (std::size_t i = 0; i < shapes.lines.size(); ++i) {
+            const IconShapes::Line& l = shapes.lines[i];
+            Box a = around(l.from, l.width / 2);
+            Box b = around(l.to, l.width / 2);
+            all_.push_back({Kind::Line,
+                            i,
+                            {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1),
+                             std::max(a.y1, b.y1)}});
+        }
+    }
+
+    // The shapes that may cover a point of `area`, from those `within` gave (all at first).
+    void narrow(const Box& area, const Coverage* within = nullptr) {
+        near_.clear();
+        for (const Shape& shape : within ? within->near_ : all_) {
+            if (shape.box.meets(area)) {
+                near_.push_back(shape);
+            }
+        }
+    }
+    bool anyNear() const { return !near_.empty(); }
+
+    // True when one shape surely covers all of `area`: its samples need no tests. Distances to a
+    // point or a segment are largest at a corner of the area; polygons are always tested.
+    bool fills(const Box& area) const {
+        const std::array<Vec2, 4> corners{Vec2{area.x0, area.y0}, Vec2{area.x1, area.y0},
+                                          Vec2{area.x0, area.y1}, Vec2{area.x1, area.y1}};
+        auto farthest = [&](const auto& distance) {
+            float most = 0;
+            for (Vec2 c : corners) {
+                most = std::max(most, distance(c));
+            }
+            return most;
+        };
+        for (const Shape& shape : near_) {
+            switch (shape.kind) {
+            case Kind::Polygon:
+                break;
+            case Kind::Disc: {
+                const glm::vec3& d = shapes_.discs[shape.index];
+                Vec2 centre(d.x, d.y);
+                if (farthest([&](Vec2 c) { return glm::length(c - centre); }) <= d.z - boxMargin) {
+                    return true;
+                }
+                break;
+            }
+            case Kind::Ring: {
+                const glm::vec4& r = shapes_.rings[shape.index];
+                Vec2 centre(r.x, r.y);
+                Vec2 nearest(std::clamp(centre.x, area.x0, area.x1),
+                             std::clamp(centre.y, area.y0, area.y1));
+                if (farthest([&](Vec2 c) { return glm::length(c - centre); }) <=
+                        r.z + r.w / 2 - boxMargin &&
+                    glm::length(nearest - centre) >= r.z - r.w / 2 + boxMargin) {
+                    return true;
+                }
+                break;
+            }
+            case Kind::Line: {
+                const IconShapes::Line& l = shapes_.lines[shape.index];
+                if (farthest([&](Vec2 c) { return segmentDistance(l.from, l.to, c); }) <=
+                    l.width / 2 - boxMargin) {
+                    return true;
+                }
+                break;
+            }
+            }
+        }
+        return false;
+    }
+
+    bool covered(Vec2 p) const {
+        for (const Shape& shape : near_) {
+            if (shape.box.holds(p) && covers(shape, p)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    enum class Kind { Polygon, Disc, Ring, Line };
+    struct Shape {
+        Kind kind;
+        std::size_t index;
+        Box box;
+    };
+
+    bool covers(const Shape& shape, Vec2 p) const {
+        switch (shape.kind) {
+        case Kind::Polygon:
+            return insidePolygon(shapes_.polygons[shape.index], p);
+        case Kind::Disc: {
+            const glm::vec3& d = shapes_.discs[shape.index];
+            return glm::length(p - Vec2(d.x, d.y)) <= d.z;
+        }
+        case Kind::Ring: {
+            const glm::vec4& r = shapes_.rings[shape.index];
+            return std::abs(glm::length(p - Vec2(r.x, r.y)) - r.z) <= r.w / 2;
+        }
+        case Kind::Line: {
+            const IconShapes::Line& l = shapes_.lines[shape.index];
+            return segmentDistance(l.from, l.to, p) <= l.width / 2;
+        }
+        }
+        return false;
+    }
+
+    const IconShapes& shapes_;
+    std::vector<Shape> all_;
+    std::vector<Shape> near_;
+};
 
 } // namespace
 
@@ -129,13 +266,25 @@ std::shared_ptr<Texture> Texture::icon(int width, int height, Color ink, const I
     constexpr int samples = 4;
     auto w = static_cast<float>(width);
     auto h = static_cast<float>(height);
+    Coverage row(shapes);
+    Coverage pixel(shapes);
+    int rowDone = -1;
     return painted(width, height, [&](int x, int y) {
-        int hits = 0;
-        for (int sy = 0; sy < samples; ++sy) {
+        auto fx = static_cast<float>(x);
+        auto fy = static_cast<float>(y);
+        if (y != rowDone) {
+            row.narrow({0, fy / h, 1, (fy + 1) / h});
+            rowDone = y;
+        }
+        Box area{fx / w, fy / h, (fx + 1) / w, (fy + 1) / h};
+        pixel.narrow(area, &row);
+        bool full = pixel.fills(area);
+        int hits = full ? samples * samples : 0;
+        for (int sy = 0; sy < samples && !full && pixel.anyNear(); ++sy) {
             for (int sx = 0; sx < samples; ++sx) {
-                Vec2 p{(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / samples) / w,
-                       (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / samples) / h};
-                hits += covered(shapes, p) ? 1 : 0;
+                Vec2 p{(fx + (static_cast<float>(sx) + 0.5f) / samples) / w,
+                       (fy + (static_cast<float>(sy) + 0.5f) / samples) / h};
+                hits += pixel.covered(p) ? 1 : 0;
             }
         }
         Color c = ink;

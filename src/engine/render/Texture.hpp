@@ -47,6 +47,9 @@ struct Texture {
 
     // The largest side a recipe may ask for; beyond it a texture is a mistake, not a picture.
     static constexpr int maxSize = 4096;
+    // Names what the recipes paint: bumped with any change to their pixels, so that textures an
+    // older game kept on disk are painted again.
+    static constexpr std::uint32_t recipeVersion = 1;
 
     // The recipes. Sizes are 1 to maxSize on each side and cells and stripes at least 1 pixel;
     // anything else throws std::invalid_argument. Colours are clamped to 0..1 when stored.

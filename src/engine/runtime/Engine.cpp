@@ -17,7 +17,7 @@ constexpr double fixedSlack = 1e-6;
 } // namespace
 
 Engine::Engine(EngineConfig config)
-    : assets_(std::make_unique<Assets>(config.assetDir)),
+    : assets_(std::make_unique<Assets>(config.assetDir, DiskCache(config.cacheDir))),
       settings_(config.settings ? std::move(config.settings) : SettingsStore::openInMemory()),
       scenes_(std::make_unique<SceneManager>(*this, *assets_)) {
     currentEngine = this;

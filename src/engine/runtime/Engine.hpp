@@ -16,6 +16,9 @@ struct EngineConfig {
     std::filesystem::path assetDir;
     // The stored settings; an empty store in memory when none is given.
     std::unique_ptr<SettingsStore> settings;
+    // Where files made from the assets are kept between runs (DiskCache.hpp); none when empty.
+    // The game keeps them in its data folder, beside the stored settings.
+    std::filesystem::path cacheDir = {};
 };
 
 // The engine: the world (World.hpp) with the assets, the stored settings and the scene loads,

@@ -11,7 +11,8 @@ namespace engine {
 
 Prefab::~Prefab() = default;
 
-Assets::Assets(std::filesystem::path root) : root_(std::move(root)) {
+Assets::Assets(std::filesystem::path root, DiskCache cache)
+    : root_(std::move(root)), diskCache_(std::move(cache)) {
     registerLoader<TextAsset>([](Assets& assets, const std::string& name) {
         std::shared_ptr<TextAsset> asset;
         if (auto text = readTextFile(assets.root() / "text" / (name + ".txt"))) {

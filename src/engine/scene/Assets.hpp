@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/storage/DiskCache.hpp"
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -32,10 +34,12 @@ struct Prefab {
 // (a material's texture) outlasts the scene that made it.
 class Assets {
 public:
-    explicit Assets(std::filesystem::path root);
+    // `cache` keeps what is made from the files (cooked scenes, sounds) for the runs after.
+    explicit Assets(std::filesystem::path root, DiskCache cache = {});
     ~Assets();
 
     const std::filesystem::path& root() const { return root_; }
+    const DiskCache& cache() const { return diskCache_; }
 
     template <class A>
     using Loader = std::function<std::shared_ptr<A>(Assets&, const std::string& name)>;
@@ -81,6 +85,7 @@ private:
               const std::function<void(std::string_view text, const std::string& file)>& parse);
 
     std::filesystem::path root_;
+    DiskCache diskCache_;
     std::map<std::type_index, std::function<std::shared_ptr<void>(Assets&, const std::string&)>>
         loaders_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;

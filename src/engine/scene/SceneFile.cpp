@@ -6,7 +6,9 @@
 #include "engine/core/Transform.hpp"
 #include "engine/core/TypeBuilder.hpp"
 #include "engine/scene/Assets.hpp"
+#include "engine/scene/CookedValues.hpp"
 #include "engine/scene/YamlValues.hpp"
+#include "engine/storage/DiskCache.hpp"
 
 #include <algorithm>
 #include <array>
@@ -253,8 +255,8 @@ std::size_t checkSize(const std::vector<ObjectSpec>& objects, const Own& own) {
 }
 
 std::shared_ptr<SceneDocument> parseDocument(std::string_view text, const std::string& file,
-                                             bool prefab) {
-    FieldValue top = yaml::parse(text, file);
+                                             bool prefab, const DiskCache& cooked) {
+    FieldValue top = cooked::parse(text, file, cooked);
     yaml::checkMap(top, prefab ? "a map with 'root'" : "a map with 'objects'",
                    prefab ? prefabKeys : sceneKeys);
     auto document = std::make_shared<SceneDocument>();
@@ -486,11 +488,12 @@ private:
 } // namespace
 
 std::shared_ptr<const SceneDocument> parse(std::string_view text, const std::string& file) {
-    return parseDocument(text, file, false);
+    return parseDocument(text, file, false, DiskCache());
 }
 
-std::shared_ptr<const SceneDocument> read(const std::filesystem::path& file) {
-    return parse(yaml::readFile(file), file.string());
+std::shared_ptr<const SceneDocument> read(const std::filesystem::path& file,
+                                          const DiskCache& cooked) {
+    return parseDocument(yaml::readFile(file), file.string(), false, cooked);
 }
 
 struct Builder::Pending {
@@ -551,7 +554,7 @@ std::shared_ptr<Prefab> parsePrefab(std::string_view text, const std::string& fi
     // Reached again through a field that names the prefab being read.
     refuseRecursion(name, file);
     refuseDeepNesting(name, file);
-    std::shared_ptr<SceneDocument> document = parseDocument(text, file, true);
+    std::shared_ptr<SceneDocument> document = parseDocument(text, file, true, assets.cache());
     ReadingPrefab reading(name);
     auto prefab = std::make_shared<Prefab>();
     prefab->name = name;

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Assets;
+class DiskCache;
 class Scene;
 struct Prefab;
 struct SceneDocument;
@@ -19,7 +20,9 @@ struct SceneDocument;
 // scene.
 namespace scenefile {
 
-std::shared_ptr<const SceneDocument> read(const std::filesystem::path& file);
+// Read through `cooked` (CookedValues.hpp): a file read before skips the YAML parser.
+std::shared_ptr<const SceneDocument> read(const std::filesystem::path& file,
+                                          const DiskCache& cooked);
 // The same from text already in memory; `file` is the name messages give it.
 std::shared_ptr<const SceneDocument> parse(std::string_view text, const std::string& file);
 
@@ -45,7 +48,8 @@ private:
     std::unique_ptr<Pending> pending_;
 };
 
-// Reads a prefab file into a template tree (never live).
+// Reads a prefab file into a template tree (never live), through the assets' cache of cooked
+// files.
 std::shared_ptr<Prefab> readPrefab(const std::filesystem::path& file, const std::string& name,
                                    Assets& assets);
 // The same from text already in memory; `file` is the name messages give it.

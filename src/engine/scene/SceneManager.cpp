@@ -3,6 +3,7 @@
 #include "engine/core/FieldValue.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
+#include "engine/scene/Assets.hpp"
 #include "engine/scene/SceneFile.hpp"
 #include "engine/scene/YamlValues.hpp"
 
@@ -160,7 +161,7 @@ std::shared_ptr<const SceneDocument> SceneManager::document(const std::filesyste
     if (!error && it != documents_.end() && it->second.first == written) {
         return it->second.second;
     }
-    auto read = scenefile::read(file);
+    auto read = scenefile::read(file, assets_.cache());
     if (!error) {
         documents_[file] = {written, read};
     }

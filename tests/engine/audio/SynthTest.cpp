@@ -1,8 +1,11 @@
 #include "engine/audio/Synth.hpp"
 
+#include "support/TempFolder.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
@@ -116,7 +119,13 @@ const Fingerprint fingerprints[] = {
      {0.086695f, 0.008782f, 0.044093f, 0.083319f, -0.181111f, 0.008760f, -0.133453f}},
 };
 
+// Clips kept on disk are named by synth::version, so the sounds these fingerprints describe are
+// that version's: a change to them comes with a new version.
+constexpr std::uint32_t fingerprintsVersion = 1;
+
 TEST(Synth, EveryRecipeSoundsAsItAlwaysHas) {
+    EXPECT_EQ(synth::version, fingerprintsVersion)
+        << "new fingerprints go with a new synth::version, and the version with them";
     for (const Fingerprint& f : fingerprints) {
         SCOPED_TRACE(f.recipe);
         const std::vector<float> s = synth::synthesize(f.recipe, {.recipe = f.recipe}).samples;
@@ -139,6 +148,26 @@ TEST(Synth, SettingsShapeTheClip) {
               synth::synthesize("w", {.recipe = "water", .seed = 2}).samples);
     EXPECT_NE(synth::synthesize("m", {.recipe = "music", .seed = 1}).samples,
               synth::synthesize("m", {.recipe = "music", .seed = 2}).samples);
+}
+
+// Each clip made is kept as its samples, under a name of its own.
+TEST(Synth, ClipsAreKeptOnDiskForTheRunsAfter) {
+    testsupport::TempFolder folder("synth");
+    engine::DiskCache kept(folder.path);
+    // Seeds no other test asks for, so that this process makes the clips here.
+    engine::AudioClip a = synth::synthesize("a", {.recipe = "click", .seed = 90001}, kept);
+    engine::AudioClip b = synth::synthesize("b", {.recipe = "click", .seed = 90002}, kept);
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+        files.push_back(testsupport::readBytes(entry.path()));
+        EXPECT_TRUE(entry.path().filename().string().starts_with("sound-"));
+    }
+    ASSERT_EQ(files.size(), 2u);
+    for (const engine::AudioClip* clip : {&a, &b}) {
+        std::string samples(reinterpret_cast<const char*>(clip->samples.data()),
+                            clip->samples.size() * sizeof(float));
+        EXPECT_TRUE(files[0].ends_with(samples) || files[1].ends_with(samples));
+    }
 }
 
 TEST(Synth, UnknownRecipesAndSettingsOutOfRangeAreRefused) {

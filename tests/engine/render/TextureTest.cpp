@@ -4,6 +4,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/render/RenderAssets.hpp"
 #include "engine/scene/Assets.hpp"
+#include "engine/storage/DiskCache.hpp"
+#include "support/TempFolder.hpp"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -37,8 +39,6 @@ std::vector<std::string> picture(const Texture& t, const Color& ink) {
     }
     return rows;
 }
-
-} // namespace
 
 TEST(TextureTest, RecipesPaintTheirPatterns) {
     auto solid = Texture::solid(3, 2, {0.5f, 2, -1, 1});
@@ -250,3 +250,45 @@ TEST(TextureTest, AssetsLoadRecipesByNameAndReportDamagedFiles) {
                                           ":3: expected cell from 1 to 4096, not 0"));
     EXPECT_EQ(assets.get<Texture>("missing"), nullptr);
 }
+
+// A recipe is painted once and kept in the cache for the runs after, which take it from there; a
+// kept texture that does not fit its own header is painted again.
+TEST(TextureTest, RecipesArePaintedOnceAndKeptInTheCache) {
+    testsupport::TempFolder folder("textures");
+    auto load = [&] {
+        engine::Assets assets(fixtures, engine::DiskCache(folder.path));
+        engine::registerRenderAssets(assets);
+        return assets.get<Texture>("grass");
+    };
+    std::shared_ptr<Texture> painted = load();
+    ASSERT_NE(painted, nullptr);
+    engine::DiskCache cache(folder.path);
+    const std::uint64_t key =
+        engine::contentHash(testsupport::readBytes(fixtures / "textures" / "grass.yaml"));
+    ASSERT_TRUE(std::filesystem::exists(cache.fileOf("texture", key)));
+
+    std::shared_ptr<Texture> kept = load();
+    EXPECT_EQ(kept->name, "grass");
+    EXPECT_EQ(kept->width, painted->width);
+    EXPECT_EQ(kept->height, painted->height);
+    EXPECT_EQ(kept->filter, painted->filter);
+    EXPECT_EQ(kept->pixels, painted->pixels);
+
+    // One red pixel, planted as the kept texture: read from the cache, not painted.
+    const std::uint32_t head[3] = {1, 1, 1};
+    std::string planted(reinterpret_cast<const char*>(head), sizeof head);
+    planted += std::string("\xff\x00\x00\xff", 4);
+    cache.write("texture", Texture::recipeVersion, key, planted);
+    std::shared_ptr<Texture> red = load();
+    EXPECT_EQ(red->width, 1);
+    EXPECT_EQ(red->filter, engine::TextureFilter::Nearest);
+    EXPECT_EQ(red->pixel(0, 0), (Color{1, 0, 0, 1}));
+
+    cache.write("texture", Texture::recipeVersion, key, planted.substr(0, 14));
+    engine::LogCapture log;
+    EXPECT_EQ(load()->pixels, painted->pixels);
+    EXPECT_TRUE(log.containsSubstring(engine::LogLevel::Warning, "painted again"));
+    EXPECT_EQ(load()->pixels, painted->pixels) << "and kept again";
+}
+
+} // namespace

@@ -96,7 +96,9 @@ protected:
         builder.buildNext(builder.rootCount());
         builder.finish();
     }
-    void build(const fs::path& file) { build(engine::scenefile::read(file), scene); }
+    void build(const fs::path& file) {
+        build(engine::scenefile::read(file, engine::DiskCache()), scene);
+    }
 
     GameObject& root(std::size_t index) { return *scene.roots().at(index); }
 
@@ -198,8 +200,9 @@ TEST_F(SceneFileTest, PrefabInstancesOwnTheirParts) {
 }
 
 TEST_F(SceneFileTest, RepeatNamesAndPlacesEachCopy) {
-    engine::scenefile::Builder builder(engine::scenefile::read(fixtures / "scenes/instances.yaml"),
-                                       scene, engine.assets());
+    engine::scenefile::Builder builder(
+        engine::scenefile::read(fixtures / "scenes/instances.yaml", engine::DiskCache()), scene,
+        engine.assets());
     EXPECT_EQ(builder.rootCount(), 11u);
     // Stops inside the repeated object's copies and carries on from there.
     builder.buildNext(5);
@@ -381,7 +384,7 @@ TEST_F(SceneFileTest, UnreadableFileIsAnError) {
     engine::LogCapture log;
     fs::path missing = fixtures / "scenes/missing.yaml";
     try {
-        engine::scenefile::read(missing);
+        engine::scenefile::read(missing, engine::DiskCache());
         ADD_FAILURE() << "no error";
     } catch (const SceneError& e) {
         EXPECT_EQ(std::string(e.what()).rfind(missing.string() + ": cannot read the file (", 0), 0u)
