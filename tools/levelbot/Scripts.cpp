@@ -2,6 +2,7 @@
 
 #include "levelbot/Demo.hpp"
 #include "levelbot/EveryLevel.hpp"
+#include "levelbot/HardTurn.hpp"
 #include "levelbot/HorseLevels.hpp"
 #include "levelbot/ImplementLevels.hpp"
 #include "levelbot/Level1.hpp"
@@ -19,6 +20,7 @@ const std::vector<BotScript>& botScripts() {
         {"level2", "6Level2Cultivator", 1, level2},
         {"headlights", "6Level2Cultivator", 1,
          [](DrivingBot&, PictureCall picture) { return level2Headlights(picture); }},
+        {"skids", "6Level2Cultivator", 1, hardTurn},
         {"promo", "0Splash", 0, [](DrivingBot&, PictureCall picture) { return promo(picture); }},
         {"demo", "HouseSelectionDemo", 0,
          [](DrivingBot&, PictureCall picture) { return demo(picture); }},

@@ -5,6 +5,7 @@
 #include "packages/vehicle/Dashboard.hpp"
 #include "packages/vehicle/DrivingControls.hpp"
 #include "packages/vehicle/Vehicle.hpp"
+#include "packages/vehicle/VehicleEffects.hpp"
 #include "packages/vehicle/VehicleLights.hpp"
 
 namespace packages {
@@ -12,6 +13,7 @@ namespace packages {
 void registerVehicleTypes() {
     using namespace vehicle;
     engine::registerType<Vehicle, engine::Behaviour>("Vehicle");
+    engine::registerType<VehicleEffects, engine::Behaviour>("VehicleEffects");
     engine::registerType<VehicleLights, engine::Behaviour>("VehicleLights");
     engine::registerType<HeadlightSwitch, engine::Behaviour>("HeadlightSwitch");
     engine::registerType<DrivingControls, engine::Behaviour>("DrivingControls");
