@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 
 namespace packages::vehicle {
 
@@ -27,7 +28,7 @@ SkidMarks::SkidMarks(Settings settings, std::size_t wheels)
     for (int s = 0; s < shades; ++s) {
         auto shade = std::make_shared<engine::Material>(settings_.material ? *settings_.material
                                                                            : engine::Material{});
-        shade->name += "Shade" + std::to_string(s);
+        shade->name += fmt::format("Shade{}", s);
         shade->shading = s == 0 ? engine::Shading::Lit : engine::Shading::Transparent;
         shade->color.a = 1 - static_cast<float>(s) / shades;
         shades_.push_back(std::move(shade));
