@@ -78,22 +78,36 @@ void VehicleEffects::step(const btRaycastVehicle& wheels) {
     if (!ready()) {
         return;
     }
-    const Vehicle& v = *vehicle_;
-    const auto count = static_cast<std::size_t>(wheels.getNumWheels());
     if (!marks_) {
         marks_ = std::make_unique<SkidMarks>(
             SkidMarks::Settings{.material = skidMarkMaterial,
                                 .capacity = static_cast<std::size_t>(std::max(maxSkidMarks, 1)),
                                 .width = skidMarkWidth,
                                 .lifetime = skidMarkSeconds},
-            count);
+            static_cast<std::size_t>(wheels.getNumWheels()));
     }
+    Rolling rolling = roll(wheels);
+    float kmh = vehicle_->speed();
+    float share = rolling.touching > 0
+                      ? static_cast<float>(rolling.onRoad) / static_cast<float>(rolling.touching)
+                      : 0;
+    loop(gravel_.get(), gravelClip,
+         gravelVolume * share * engine::math::clamp01(kmh / gravelFullKmh));
+    float skidding = rolling.slide > 0
+                         ? leastSkid + (1 - leastSkid) * engine::math::clamp01(rolling.slide / 0.5f)
+                         : 0;
+    loop(skid_.get(), skidClip, skidVolume * skidding);
+    shiftSound();
+    crashSound();
+}
+
+// Each wheel's grip by the surface under it, and the marks of those that slide.
+VehicleEffects::Rolling VehicleEffects::roll(const btRaycastVehicle& wheels) {
+    const auto count = static_cast<std::size_t>(wheels.getNumWheels());
     grips_.resize(count, 1);
-    const float kmh = v.speed();
+    const bool fast = vehicle_->speed() > slidingKmh;
     const double time = now();
-    int touching = 0;
-    int onRoad = 0;
-    float slide = 0;
+    Rolling rolling;
     for (std::size_t i = 0; i < count; ++i) {
         const btWheelInfo& w = wheels.getWheelInfo(static_cast<int>(i));
         if (!w.m_raycastInfo.m_isInContact) {
@@ -103,32 +117,31 @@ void VehicleEffects::step(const btRaycastVehicle& wheels) {
         engine::Vec3 contact = engine::bullet::fromBullet(w.m_raycastInfo.m_contactPointWS);
         SurfaceAt under = surfaces_ ? surfaces_->at(contact) : SurfaceAt{};
         grips_[i] = gripOn(under.surface);
-        ++touching;
-        onRoad += under.surface == Surface::Road ? 1 : 0;
-        bool sliding = w.m_skidInfo < slidingBelow && kmh > slidingKmh;
-        if (sliding) {
-            slide = std::max(slide, 1 - static_cast<float>(w.m_skidInfo));
+        ++rolling.touching;
+        rolling.onRoad += under.surface == Surface::Road ? 1 : 0;
+        if (fast && w.m_skidInfo < slidingBelow) {
+            rolling.slide = std::max(rolling.slide, 1 - static_cast<float>(w.m_skidInfo));
             contact.y = std::max(contact.y, under.top) + markLift;
             marks_->slide(i, contact, time);
         } else {
             marks_->lift(i);
         }
     }
+    return rolling;
+}
 
-    float roll = engine::math::clamp01(kmh / gravelFullKmh);
-    float share = touching > 0 ? static_cast<float>(onRoad) / static_cast<float>(touching) : 0;
-    loop(gravel_.get(), gravelClip, gravelVolume * share * roll);
-    float skidding =
-        slide > 0 ? leastSkid + (1 - leastSkid) * engine::math::clamp01(slide / 0.5f) : 0;
-    loop(skid_.get(), skidClip, skidVolume * skidding);
-
+void VehicleEffects::shiftSound() {
+    const Vehicle& v = *vehicle_;
     if ((v.gear() != gear_ || v.direction() != direction_) && v.engineRunning()) {
         oneShot(gearClip, gearVolume);
     }
     gear_ = v.gear();
     direction_ = v.direction();
+}
 
+void VehicleEffects::crashSound() {
     float stop = stopInStep();
+    double time = now();
     if (stop > crashThreshold && time >= quietUntil_) {
         float loudness = engine::math::clamp01((stop - crashThreshold) /
                                                std::max(crashFull - crashThreshold, 0.001f));

@@ -73,7 +73,17 @@ protected:
     void update() override;
 
 private:
+    // What the wheels did in the last physics step.
+    struct Rolling {
+        int touching = 0;
+        int onRoad = 0;
+        float slide = 0; // the most any wheel slid, 0 to 1
+    };
+
     bool ready();
+    Rolling roll(const btRaycastVehicle& wheels);
+    void shiftSound();
+    void crashSound();
     float stopInStep() const;
     void loop(engine::AudioSource* source, const std::shared_ptr<const engine::AudioClip>& clip,
               float volume);
