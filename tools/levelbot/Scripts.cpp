@@ -2,6 +2,7 @@
 
 #include "levelbot/Demo.hpp"
 #include "levelbot/EveryLevel.hpp"
+#include "levelbot/HardTurn.hpp"
 #include "levelbot/HorseLevels.hpp"
 #include "levelbot/ImplementLevels.hpp"
 #include "levelbot/Level1.hpp"
@@ -21,6 +22,7 @@ const std::vector<BotScript>& botScripts() {
         {"headlights", "6Level2Cultivator", 1,
          [](DrivingBot&, PictureCall picture) { return level2Headlights(picture); }},
         {"wheel-dust", "6Level2Cultivator", 1, wheelDust},
+        {"skids", "6Level2Cultivator", 1, hardTurn},
         {"promo", "0Splash", 0, [](DrivingBot&, PictureCall picture) { return promo(picture); }},
         {"demo", "HouseSelectionDemo", 0,
          [](DrivingBot&, PictureCall picture) { return demo(picture); }},

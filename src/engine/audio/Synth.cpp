@@ -446,6 +446,121 @@ Samples water(float seconds, float pitch, Random& random) {
     return s;
 }
 
+// A gear going in: the lever's click, the thump of the gears meeting, and a softer click as
+// they seat.
+Samples gearShift(float seconds, float pitch, Random& random) {
+    Samples s;
+    addBurst(s, 0,
+             {.centre = 2600.0 * pitch,
+              .damping = 0.3f,
+              .level = 0.6f,
+              .decay = 0.006f,
+              .length = 0.04f},
+             random);
+    addTone(s, 0.02,
+            {.frequency = 95.0 * pitch,
+             .glide = 0.7,
+             .attack = 0.002f,
+             .decay = 0.05f,
+             .length = 0.2f,
+             .harmonics = {1, 0.5f, 0.2f, 0}});
+    addBurst(s, 0.07,
+             {.centre = 1900.0 * pitch,
+              .damping = 0.35f,
+              .level = 0.35f,
+              .decay = 0.008f,
+              .length = 0.05f},
+             random);
+    return finishOnce(std::move(s), framesOf(seconds), 0.8f);
+}
+
+// Metal struck hard: a deep thud, a broad crunch of noise, panels ringing at unrelated pitches,
+// and loose parts rattling after.
+Samples crash(float seconds, float pitch, Random& random) {
+    Samples s;
+    addTone(s, 0,
+            {.frequency = 62.0 * pitch,
+             .glide = 0.5,
+             .attack = 0.002f,
+             .decay = 0.14f,
+             .length = seconds,
+             .harmonics = {1, 0.4f, 0.15f, 0}});
+    addBurst(s, 0,
+             {.centre = 1200.0 * pitch,
+              .damping = 1.0f,
+              .level = 1.2f,
+              .decay = 0.09f,
+              .length = seconds},
+             random);
+    for (double ring : {430.0, 1130.0, 1870.0}) {
+        addTone(s, 0.005,
+                {.frequency = ring * pitch,
+                 .glide = 0.97,
+                 .level = 0.25f,
+                 .attack = 0.001f,
+                 .decay = 0.25f,
+                 .length = seconds,
+                 .harmonics = {1, 0, 0.3f, 0}});
+    }
+    for (int n = 0; n < 6; ++n) {
+        double at = random.range(0.06f, seconds * 0.5f);
+        Burst rattle{.centre = random.range(1500.0f, 3500.0f) * pitch,
+                     .damping = 0.4f,
+                     .level = random.range(0.15f, 0.4f),
+                     .decay = 0.012f,
+                     .length = 0.06f};
+        addBurst(s, at, rattle, random);
+    }
+    return finishOnce(std::move(s), framesOf(seconds), 0.9f);
+}
+
+// Tyres rolling on a gravel road: a low rumble under a stream of small stones cracking apart,
+// some eighty a second at random loudness.
+Samples gravel(float seconds, float pitch, Random& random) {
+    std::size_t length = std::max<std::size_t>(framesOf(seconds), 1);
+    Samples s(length + overlapFor(length));
+    Bandpass rumble(380.0 * pitch, 1.0f);
+    for (float& x : s) {
+        x = 0.5f * rumble(noise(random));
+    }
+    crossfadeLoop(s, length);
+    Samples stones;
+    long count = std::max(1L, std::lround(seconds * 80));
+    for (long n = 0; n < count; ++n) {
+        double at = random.range(0.0f, seconds);
+        Burst stone{.centre = random.range(1400.0f, 3600.0f) * pitch,
+                    .damping = 0.5f,
+                    .level = random.range(0.1f, 0.6f),
+                    .decay = 0.003f,
+                    .length = 0.02f};
+        addBurst(stones, at, stone, random);
+    }
+    wrapLoop(stones, length);
+    addInto(s, stones);
+    normalize(s, 0.8f);
+    return s;
+}
+
+// A tyre sliding: a narrow squeal of noise with its first overtone, wavering a whole number of
+// times a loop, over the broad hiss of rubber scrubbing the ground.
+Samples skid(float seconds, float pitch, Random& random) {
+    std::size_t length = std::max<std::size_t>(framesOf(seconds), 1);
+    Samples s(length + overlapFor(length));
+    Bandpass squeal(700.0 * pitch, 0.06f);
+    Bandpass overtone(1400.0 * pitch, 0.1f);
+    Bandpass scrub(2400.0 * pitch, 1.0f);
+    double wavers = std::max(1.0, std::round(seconds * 7.0));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double cycle = static_cast<double>(i) / static_cast<double>(length);
+        float waver = 0.75f + 0.25f * sine(wavers * cycle);
+        float n = noise(random);
+        s[i] = waver * (squeal(n) + 0.5f * overtone(n)) + 0.25f * scrub(n);
+    }
+    crossfadeLoop(s, length);
+    normalize(s, 0.8f);
+    return s;
+}
+
 // A country tune of eight bars in C, four beats each: the melody over an oom-pah of bass notes on
 // the strong beats and chords on the weak ones.
 struct Note {
@@ -523,6 +638,8 @@ constexpr Entry recipes[] = {
     {"music", 16.0f, music},        {"engineIdle", 2.0f, engineIdle},
     {"engineRev", 2.0f, engineRev}, {"hooves", 1.0f, hooves},
     {"harvester", 3.0f, harvester}, {"water", 3.0f, water},
+    {"crash", 1.0f, crash},         {"gearShift", 0.25f, gearShift},
+    {"gravel", 2.0f, gravel},       {"skid", 1.5f, skid},
 };
 
 // The samples of every clip made in this process, by what made them: each engine's assets, and a

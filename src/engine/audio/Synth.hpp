@@ -35,8 +35,9 @@ struct Recipe {
     std::uint32_t seed = 1;
 };
 
-// The recipes there are, in a fixed order. "click", "button", "coin" and "engineStart" play
-// once; "music", "engineIdle", "engineRev", "hooves", "harvester" and "water" loop seamlessly.
+// The recipes there are, in a fixed order. "click", "button", "coin", "engineStart",
+// "gearShift" and "crash" play once; "music", "engineIdle", "engineRev", "hooves", "harvester",
+// "water", "gravel" and "skid" loop seamlessly.
 const std::vector<std::string>& recipeNames();
 bool isRecipe(std::string_view name);
 

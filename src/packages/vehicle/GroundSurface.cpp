@@ -42,25 +42,40 @@ void GroundSurfaces::remove(GroundSurface& surface) {
                   [&](const engine::Ref<GroundSurface>& s) { return s == &surface || !s; });
 }
 
-Surface surfaceAt(const engine::Vec3& point) {
+GroundAt groundAt(const engine::Vec3& point) {
+    GroundAt found;
     const auto* surfaces = engine::World::current().system<GroundSurfaces>();
     if (!surfaces) {
-        return Surface::Grass;
+        return found;
     }
-    Surface found = Surface::Grass;
-    float highest = -INFINITY;
     for (const engine::Ref<GroundSurface>& ref : surfaces->all()) {
         const GroundSurface* s = ref.get();
-        if (s && s->covers(point) && s->top() > highest) {
-            highest = s->top();
-            found = s->surface;
+        if (s && s->covers(point) && s->top() > found.top) {
+            found = {s->surface, s->top()};
         }
     }
     return found;
 }
 
+Surface surfaceAt(const engine::Vec3& point) {
+    return groundAt(point).surface;
+}
+
 bool isDusty(Surface surface) {
     return surface == Surface::Soil || surface == Surface::Gravel;
+}
+
+float gripOn(Surface surface) {
+    switch (surface) {
+    case Surface::Grass:
+        return 0.9f;
+    case Surface::Soil:
+        return 0.8f;
+    case Surface::Gravel:
+    case Surface::Asphalt:
+        return 1;
+    }
+    return 1;
 }
 
 } // namespace packages::vehicle

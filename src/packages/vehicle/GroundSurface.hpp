@@ -7,6 +7,7 @@
 #include "engine/core/Ref.hpp"
 
 #include <array>
+#include <limits>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -39,12 +40,22 @@ protected:
     void onDisable() override;
 };
 
-// The surface at a world point: of the shown surfaces that cover it, the one whose top is highest
-// (a road laid over the grass, a field over the yard); grass where none does.
+// The ground at a world point: of the shown surfaces that cover it, the one whose top is highest
+// (a road laid over the grass, a field over the yard), and that top, which what lies on the
+// ground (a skid mark) must clear; grass where none does, its top then unknown (lowest()).
+struct GroundAt {
+    Surface surface = Surface::Grass;
+    float top = std::numeric_limits<float>::lowest();
+};
+GroundAt groundAt(const engine::Vec3& point);
 Surface surfaceAt(const engine::Vec3& point);
 
 // Whether wheels raise dust there: field soil and gravel do, grass and asphalt do not.
 bool isDusty(Surface surface);
+
+// The tyre grip there, as a share of the grip on a made road (gravel or asphalt): grass gives
+// a little, loose field soil more.
+float gripOn(Surface surface);
 
 // The shown ground surfaces of the running world, so a look-up need not walk the whole scene.
 class GroundSurfaces : public engine::EngineSystem {

@@ -11,6 +11,7 @@
 #include "engine/runtime/Engine.hpp"
 #include "packages/vehicle/Dashboard.hpp"
 #include "packages/vehicle/DrivingControls.hpp"
+#include "packages/vehicle/VehicleEffects.hpp"
 #include "packages/vehicle/VehicleSettings.hpp"
 
 #include <algorithm>
@@ -279,6 +280,9 @@ void Vehicle::start() {
     horseScene_ = isHorseScene();
     showModel();
     takeOverLights();
+    if (!horseScene_) {
+        effects_ = getComponent<VehicleEffects>();
+    }
     current_ = this;
     std::string_view name = gameObject().name();
     if (endsWith(name, "_Combined") || endsWith(name, "_Horse")) {
@@ -494,6 +498,9 @@ void Vehicle::fixedUpdate() {
     if (!body_ || !ensureRig()) {
         return;
     }
+    if (VehicleEffects* effects = effects_.get()) {
+        effects->step(*rig_->vehicle);
+    }
     if (frozen()) {
         return;
     }
@@ -559,7 +566,8 @@ void Vehicle::drive(const DriveInput& in, bool powered) {
         v.applyEngineForce(front ? 0 : push, i);
         v.setBrake(front ? brake : std::max(brake, handbrake), i);
         bool slide = !front && in.handbrake && !horseScene_;
-        w.m_frictionSlip = slide ? frictionSlip * handbrakeGrip : frictionSlip;
+        float surface = effects_ ? effects_->grip(i) : 1;
+        w.m_frictionSlip = (slide ? frictionSlip * handbrakeGrip : frictionSlip) * surface;
     }
     shiftGears(kmh);
 }

@@ -20,6 +20,7 @@ class Rigidbody;
 namespace packages::vehicle {
 
 class DrivingControls;
+class VehicleEffects;
 
 // What the player asks of a vehicle in one physics step.
 struct DriveInput {
@@ -61,7 +62,9 @@ struct DriveInput {
 // before, whose lights go off, so the HUD's headlight button keeps telling the truth.
 //
 // The handbrake brakes the rear wheels and lets their tyres slide with less grip. In horse
-// levels (isHorseScene) it makes no engine sound and leaves the tyre grip alone.
+// levels (isHorseScene) it makes no engine sound and leaves the tyre grip alone. Elsewhere the
+// VehicleEffects on its object, if any, sets each tyre's grip by its surface and lays the skid
+// marks and plays the gear, crash and wheel sounds.
 class Vehicle : public engine::Behaviour {
 public:
     bool controllable = true;
@@ -177,6 +180,7 @@ private:
     std::vector<WheelObject> wheelObjects_;
     engine::Ref<DrivingControls> controls_;
     engine::Ref<VehicleLights> lights_;
+    engine::Ref<VehicleEffects> effects_;
     float steering_ = 0; // -1 to 1, the wheels' current lock
     int gear_ = 0;
     int direction_ = 1;

@@ -8,19 +8,21 @@
 #include "packages/vehicle/Vehicle.hpp"
 #include "packages/vehicle/VehicleEffects.hpp"
 #include "packages/vehicle/VehicleLights.hpp"
+#include "packages/vehicle/VehicleParticles.hpp"
 
 namespace packages {
 
 void registerVehicleTypes() {
     using namespace vehicle;
     engine::registerType<Vehicle, engine::Behaviour>("Vehicle");
+    engine::registerType<VehicleEffects, engine::Behaviour>("VehicleEffects");
     engine::registerType<VehicleLights, engine::Behaviour>("VehicleLights");
     engine::registerType<HeadlightSwitch, engine::Behaviour>("HeadlightSwitch");
     engine::registerType<DrivingControls, engine::Behaviour>("DrivingControls");
     engine::registerType<SteeringWheel, engine::Behaviour>("SteeringWheel");
     engine::registerType<ChaseCamera, engine::Behaviour>("ChaseCamera");
     engine::registerType<Dashboard, engine::Behaviour>("Dashboard");
-    engine::registerType<VehicleEffects, engine::Behaviour>("VehicleEffects");
+    engine::registerType<VehicleParticles, engine::Behaviour>("VehicleParticles");
     engine::registerType<GroundSurface, engine::Component>("GroundSurface");
 }
 

@@ -35,6 +35,8 @@ const std::map<std::string, Expected> expected = {
     {"music", {6, 30, true}},      {"engineIdle", {0.5, 4, true}},
     {"engineRev", {0.5, 4, true}}, {"hooves", {0.4, 3, true}},
     {"harvester", {1, 6, true}},   {"water", {1, 6, true}},
+    {"crash", {0.5, 2, false}},    {"gearShift", {0.1, 0.5, false}},
+    {"gravel", {1, 4, true}},      {"skid", {0.5, 3, true}},
 };
 
 TEST(Synth, EveryRecipeIsRepeatableLoudAndWithinRange) {

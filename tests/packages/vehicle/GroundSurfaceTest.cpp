@@ -2,6 +2,8 @@
 
 #include "VehicleFixture.hpp"
 
+#include <limits>
+
 namespace vehicletest {
 namespace {
 
@@ -38,6 +40,11 @@ TEST_F(GroundSurfaceTest, TheHighestShownSurfaceOverAPointCountsAndGrassElsewher
         EXPECT_EQ(surfaceAt(c.point), c.expected)
             << c.point.x << ", " << c.point.y << ", " << c.point.z;
     }
+    // What lies on the ground there clears the top of the piece that counts, not the yard below.
+    EXPECT_FLOAT_EQ(vehicle::groundAt({0, 0, 24}).top, 0.03f);
+    EXPECT_FLOAT_EQ(vehicle::groundAt({30, 0, 24}).top, 0.02f);
+    EXPECT_EQ(vehicle::groundAt({-50, 0, 0}).top, std::numeric_limits<float>::lowest());
+
     EXPECT_TRUE(vehicle::isDusty(Surface::Soil));
     EXPECT_TRUE(vehicle::isDusty(Surface::Gravel));
     EXPECT_FALSE(vehicle::isDusty(Surface::Asphalt));

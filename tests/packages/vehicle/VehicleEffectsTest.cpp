@@ -1,144 +1,249 @@
 #include "packages/vehicle/VehicleEffects.hpp"
 
 #include "VehicleFixture.hpp"
-#include "engine/render/ParticleEmitter.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/scene/Assets.hpp"
 #include "packages/vehicle/GroundSurface.hpp"
 
-#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace vehicletest {
 namespace {
 
 using engine::Key;
-using engine::ParticleEmitter;
 using vehicle::Surface;
 using vehicle::VehicleEffects;
 
-class VehicleEffectsTest : public VehicleTest {
+class Effects : public VehicleTest {
 protected:
-    // A running tractor with its dust and contact emitters, on ground of that surface (none:
-    // plain grass).
-    VehicleEffects& effectsTractor(std::optional<Surface> surface, float maxSpeed = 30) {
-        if (surface) {
-            GameObject& g = make("Surface");
-            g.transform().setLocalScale({400, 0.02f, 400});
-            g.addComponent<vehicle::GroundSurface>().surface = *surface;
-        }
-        VehicleEffects* effects = nullptr;
-        runningTractor([&](Vehicle& v) {
-            v.maxSpeed = maxSpeed;
-            GameObject& o = v.gameObject();
-            auto& dust = make("WheelDust", &o).addComponent<ParticleEmitter>();
-            dust.rate = 60;
-            dust.emitting = false;
-            auto& burst = make("ContactDust", &o).addComponent<ParticleEmitter>();
-            burst.rate = 0;
-            effects = &o.addComponent<VehicleEffects>();
-            effects->wheelDust = &dust;
-            effects->contactParticles = &burst;
+    // The tractor's effects as the game's prefab has them.
+    static void withEffects(Vehicle& t) {
+        auto& e = t.gameObject().addComponent<VehicleEffects>();
+        engine::Assets& assets = engine::Engine::current().assets();
+        e.gearClip = assets.get<engine::AudioClip>("gearShift");
+        e.crashClip = assets.get<engine::AudioClip>("crash");
+        e.gravelClip = assets.get<engine::AudioClip>("gravel");
+        e.skidClip = assets.get<engine::AudioClip>("skid");
+        e.skidMarkMaterial = assets.get<engine::Material>("skidMark");
+    }
+
+    static VehicleEffects& effectsOf(const Vehicle& v) { return *v.getComponent<VehicleEffects>(); }
+
+    Vehicle& rig(const std::function<void(Vehicle&)>& setUp = {}) {
+        return runningTractor([&](Vehicle& t) {
+            withEffects(t);
+            if (setUp) {
+                setUp(t);
+            }
         });
-        return *effects;
     }
 
-    std::size_t dustCount(const VehicleEffects& e) {
-        std::size_t n = 0;
-        for (const auto& d : e.dust()) {
-            n += d->particleCount();
+    // A field-sized piece of ground of that surface along the tractor's way, its top 2 cm up,
+    // as the farm's roads and fields are; none leaves the grass.
+    GameObject* surface(std::optional<Surface> kind) {
+        if (!kind) {
+            return nullptr;
         }
-        return n;
+        GameObject& o = make("Surface");
+        o.transform().setPosition({0, 0.01f, 100});
+        o.transform().setLocalScale({60, 0.02f, 300});
+        o.addComponent<vehicle::GroundSurface>().surface = *kind;
+        return &o;
+    }
+
+    void press(std::initializer_list<Key> keys, float s) {
+        for (Key k : keys) {
+            engine.input().pressKey(k);
+        }
+        seconds(s);
+        for (Key k : keys) {
+            engine.input().releaseKey(k);
+        }
+    }
+
+    // Up to speed, then a hard right turn on the handbrake.
+    void handbrakeTurn(float s = 1.2f) {
+        press({Key::Up}, 4);
+        press({Key::D, Key::Space}, s);
+    }
+
+    static std::vector<engine::AudioStart> startsOf(std::string_view clip) {
+        std::vector<engine::AudioStart> found;
+        for (const engine::AudioStart& s : engine::AudioSystem::current().starts()) {
+            if (s.clip == clip) {
+                found.push_back(s);
+            }
+        }
+        return found;
+    }
+
+    // A tractor coasting at `mps` into a wall half a metre ahead, its engine off; the crash's
+    // volume, or -1 when none sounds.
+    float crashAt(float mps, float lane) {
+        if (!engine.find("Ground")) {
+            ground();
+        }
+        GameObject& wall = make("Wall");
+        wall.transform().setPosition({lane, 1, 2.6f});
+        wall.addComponent<engine::BoxCollider>().size = {6, 2, 1};
+        Vehicle& v = tractor("Tractor", {lane, 1, 0}, true, withEffects);
+        seconds(1);
+        engine::AudioSystem::current().clearStarts();
+        v.rigidbody()->setVelocity({0, 0, mps});
+        seconds(2);
+        auto crashes = startsOf("crash");
+        engine.destroyImmediate(v.gameObject());
+        engine.destroyImmediate(wall);
+        EXPECT_LE(crashes.size(), 1u) << "one crash, however long the tractor leans on the wall";
+        return crashes.empty() ? -1 : crashes.front().volumeScale;
+    }
+
+    // The speed left after a handbrake turn from 40 km/h on that ground: the sliding tyres
+    // scrub off the more speed the better they grip.
+    float speedAfterHandbrakeTurn(std::optional<Surface> kind) {
+        GameObject* patch = surface(kind);
+        Vehicle& v = rig();
+        handbrakeTurn();
+        float kmh = v.speed();
+        engine.destroyImmediate(v.gameObject());
+        if (patch) {
+            engine.destroyImmediate(*patch);
+        }
+        return kmh;
     }
 };
 
-struct DustCase {
+struct SlideCase {
     const char* name;
-    std::optional<Surface> surface;
-    bool drives;
-    bool horse;
-    bool dust;
-    friend void PrintTo(const DustCase& c, std::ostream* os) { *os << c.name; }
+    bool handbrakeTurn;
 };
 
-class WheelDust : public VehicleEffectsTest, public testing::WithParamInterface<DustCase> {};
+class SkidMarksLaid : public Effects, public testing::WithParamInterface<SlideCase> {};
 
-TEST_P(WheelDust, RisesBehindTheRearWheelsOnlyWhileMovingOnSoilOrGravel) {
-    const DustCase& c = GetParam();
-    horseLevel = c.horse;
-    VehicleEffects& effects = effectsTractor(c.surface);
-    Vehicle& v = *packages::vehicle::current();
-    if (c.drives) {
-        engine.input().pressKey(Key::Up);
+TEST_P(SkidMarksLaid, OnlyWhileTheWheelsSlide) {
+    surface(Surface::Asphalt);
+    Vehicle& v = rig();
+    press({Key::Up}, 4);
+    EXPECT_EQ(effectsOf(v).skidMarkCount(), 0u) << "not while speeding up in a straight line";
+    if (GetParam().handbrakeTurn) {
+        press({Key::D, Key::Space}, 1.2f);
+        EXPECT_GT(effectsOf(v).skidMarkCount(), 4u);
+        EXPECT_FALSE(startsOf("skid").empty());
+    } else {
+        press({Key::Up}, 1.2f);
+        EXPECT_EQ(effectsOf(v).skidMarkCount(), 0u);
+        EXPECT_TRUE(startsOf("skid").empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Driving, SkidMarksLaid,
+                         testing::Values(SlideCase{"StraightAtFullGas", false},
+                                         SlideCase{"AHandbrakeTurnAtSpeed", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The marks lie just above the drawn road, at most maxSkidMarks of them, the newest laid
+// where the oldest were taken up, and they are gone after their lifetime.
+TEST_F(Effects, SkidMarksAreCappedRecycledOldestFirstAndFadeAway) {
+    surface(Surface::Asphalt);
+    Vehicle& v = rig([](Vehicle& t) {
+        auto& e = *t.getComponent<VehicleEffects>();
+        e.maxSkidMarks = 6;
+        e.skidMarkSeconds = 4;
+    });
+    handbrakeTurn(1.5f);
+    VehicleEffects& e = effectsOf(v);
+    EXPECT_EQ(e.skidMarkCount(), 6u);
+    GameObject* marks = engine.find("SkidMarks");
+    ASSERT_NE(marks, nullptr);
+    ASSERT_EQ(marks->childCount(), 6u);
+    for (GameObject* mark : marks->children()) {
+        Vec3 at = mark->transform().position();
+        EXPECT_NEAR(at.y, 0.035f, 0.01f) << "on the road's top, not in it nor floating";
+        EXPECT_LT(glm::distance(at, v.transform().position()), 5) << "the last laid";
     }
     seconds(2);
-    EXPECT_EQ(dustCount(effects) > 0, c.dust) << "at " << v.speed() << " km/h";
-    if (c.horse) {
-        EXPECT_TRUE(effects.dust().empty());
-        return;
-    }
-    // One emitter for each of the two rear wheels, each where its tyre meets the ground.
-    ASSERT_EQ(effects.dust().size(), 2u);
-    for (const auto& d : effects.dust()) {
-        Vec3 at = v.transform().inverseTransformPoint(d->transform().position());
-        EXPECT_NEAR(std::abs(at.x), 0.9f, 0.01f);
-        EXPECT_NEAR(at.z, -1.3f, 0.01f);
-        EXPECT_NEAR(d->transform().position().y, 0, 0.1f) << "on the ground";
-    }
-    EXPECT_NE(effects.dust()[0]->seed, effects.dust()[1]->seed) << "each wheel's dust its own";
+    EXPECT_EQ(e.skidMarkCount(), 6u);
+    seconds(3);
+    EXPECT_EQ(e.skidMarkCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Surfaces, WheelDust,
-    testing::Values(DustCase{"soil", Surface::Soil, true, false, true},
-                    DustCase{"gravel", Surface::Gravel, true, false, true},
-                    DustCase{"asphalt", Surface::Asphalt, true, false, false},
-                    DustCase{"grass", std::nullopt, true, false, false},
-                    DustCase{"standing on soil", Surface::Soil, false, false, false},
-                    DustCase{"horse level on soil", Surface::Soil, true, true, false}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        return name;
-    });
+TEST_F(Effects, TheCrashSoundsAboveItsThresholdLouderForABiggerImpact) {
+    EXPECT_LT(crashAt(1, 0), 0) << "a nudge is silent";
+    float hard = crashAt(4, 20);
+    float harder = crashAt(10, 40);
+    EXPECT_GT(hard, 0);
+    EXPECT_GT(harder, hard + 0.2f);
+}
 
-struct KnockCase {
-    float kmh;
-    bool horse;
-    bool burst;
-    friend void PrintTo(const KnockCase& c, std::ostream* os) {
-        *os << c.kmh << " km/h" << (c.horse ? " in a horse level" : "");
-    }
+TEST_F(Effects, AGearSoundsAtEachChangeOfGear) {
+    Vehicle& v = rig([](Vehicle& t) { t.maxSpeed = 40; });
+    EXPECT_TRUE(startsOf("gearShift").empty());
+    press({Key::Up}, 8);
+    ASSERT_EQ(v.gear(), 3);
+    EXPECT_EQ(startsOf("gearShift").size(), 3u);
+}
+
+struct GroundCase {
+    const char* name;
+    std::optional<Surface> surface;
+    bool gravel;
+    float grip;
 };
 
-class ContactParticles : public VehicleEffectsTest,
-                         public testing::WithParamInterface<KnockCase> {};
+class OnTheGround : public Effects, public testing::WithParamInterface<GroundCase> {};
 
-TEST_P(ContactParticles, FlyOnlyFromAKnockAboveTheThreshold) {
-    const KnockCase& c = GetParam();
-    horseLevel = c.horse;
-    VehicleEffects& effects = effectsTractor(Surface::Asphalt, c.kmh);
-    GameObject& wall = make("Wall");
-    wall.transform().setPosition({0, 1, 8});
-    wall.addComponent<engine::BoxCollider>().size = {20, 2, 1};
-    const ParticleEmitter& burst = *effects.contactParticles;
-
-    engine.input().pressKey(Key::Up);
-    std::size_t most = 0;
-    for (int i = 0; i < 8 * 60; ++i) {
-        step(1, frame);
-        most = std::max(most, burst.particleCount());
+TEST_P(OnTheGround, TheTyresSoundAndGripByTheSurface) {
+    const GroundCase& c = GetParam();
+    surface(c.surface);
+    Vehicle& v = rig();
+    press({Key::Up}, 3);
+    VehicleEffects& e = effectsOf(v);
+    for (int wheel = 0; wheel < 4; ++wheel) {
+        EXPECT_FLOAT_EQ(e.grip(wheel), c.grip) << wheel;
     }
-    EXPECT_GT(packages::vehicle::current()->transform().position().z, 5.5f) << "reached the wall";
-    EXPECT_EQ(most > 0, c.burst) << most << " particles at " << c.kmh << " km/h";
-    if (c.burst) {
-        // Thrown from the wall's face, where the tractor struck it.
-        EXPECT_NEAR(burst.transform().position().z, 7.5f, 0.2f);
-        EXPECT_LE(most, std::size_t(burst.maxParticles));
+    engine::AudioSource* gravel = e.gravelSound();
+    ASSERT_NE(gravel, nullptr);
+    EXPECT_EQ(gravel->isPlaying(), c.gravel);
+    if (c.gravel) {
+        EXPECT_GT(gravel->volume(), 0.2f);
+        press({Key::Space}, 4);
+        EXPECT_FALSE(gravel->isPlaying()) << "silent at a stand";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Knocks, ContactParticles,
-                         testing::Values(KnockCase{4, false, false}, KnockCase{30, false, true},
-                                         KnockCase{30, true, false}));
+INSTANTIATE_TEST_SUITE_P(Surfaces, OnTheGround,
+                         testing::Values(GroundCase{"Gravel", Surface::Gravel, true, 1},
+                                         GroundCase{"Asphalt", Surface::Asphalt, false, 1},
+                                         GroundCase{"Soil", Surface::Soil, false, 0.8f},
+                                         GroundCase{"Grass", std::nullopt, false, 0.9f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Effects, SoilGripsLessThanTheRoad) {
+    float road = speedAfterHandbrakeTurn(Surface::Asphalt);
+    float soil = speedAfterHandbrakeTurn(Surface::Soil);
+    EXPECT_LT(road, 30) << "the turn slid";
+    EXPECT_GT(soil, road + 1);
+}
+
+TEST_F(Effects, HorseLevelsHaveNoMarksSoundsOrGripBySurface) {
+    horseLevel = true;
+    EXPECT_LT(crashAt(10, 40), 0);
+    EXPECT_FLOAT_EQ(speedAfterHandbrakeTurn(Surface::Soil),
+                    speedAfterHandbrakeTurn(Surface::Asphalt));
+
+    Vehicle& v = rig();
+    handbrakeTurn();
+    EXPECT_EQ(effectsOf(v).skidMarkCount(), 0u);
+    EXPECT_EQ(engine.find("SkidMarks"), nullptr);
+    EXPECT_EQ(v.gameObject().findChild("VehicleSounds"), nullptr);
+    for (const char* clip : {"gearShift", "crash", "gravel", "skid"}) {
+        EXPECT_TRUE(startsOf(clip).empty()) << clip;
+    }
+}
 
 } // namespace
 } // namespace vehicletest
