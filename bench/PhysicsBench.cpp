@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/runtime/Engine.hpp"
+#include "packages/vehicle/Vehicle.hpp"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -17,7 +18,9 @@
 // through six triggers on its way, among 400 static scenery boxes on a 400 m ground. The same
 // world is built once through the engine and once on bare Bullet, with the same shapes and
 // broadphase settings, so the difference is what the engine adds per step (syncing Transforms,
-// writing poses back, trigger events).
+// writing poses back, trigger events). With the argument 1 the tractor is a raycast vehicle on
+// four wheel rays and a chase camera behind it casts five rays at it every frame, as in a level
+// (the engine's vehicle and ray casts from code; Bullet's btRaycastVehicle and rayTest).
 
 namespace {
 
@@ -27,6 +30,15 @@ constexpr int sceneryCount = 400;
 constexpr int triggerCount = 6;
 constexpr float circle = 8;
 constexpr float speed = 5;
+// The chase camera's rays: from behind and above the tractor to it, a little apart.
+constexpr int cameraRays = 5;
+const Vec3 cameraBack{0, 3, -7};
+// The wheels' centres below the tractor's origin, so they stand on the ground.
+constexpr float wheelHeight = -0.75f;
+
+Vec3 cameraRayOffset(int i) {
+    return {0.3f * static_cast<float>(i - cameraRays / 2), 0, 0};
+}
 
 Vec3 sceneryAt(int i) {
     return {-100.0f + 5.0f * static_cast<float>(i % 40), 1,
@@ -55,6 +67,27 @@ protected:
     void fixedUpdate() override {
         body->setVelocity(driveVelocity(transform().position(), body->velocity().y));
         body->setAngularVelocity({0, speed / circle, 0});
+    }
+};
+
+// Moves itself behind the tractor and casts the camera's rays at it, after the frame's steps, as
+// the chase camera does.
+class ChaseRays : public engine::Behaviour {
+public:
+    engine::GameObject* target = nullptr;
+    long hits = 0;
+
+protected:
+    void lateUpdate() override {
+        Vec3 at = target->transform().position();
+        transform().setPosition(at + cameraBack);
+        engine::physics::RaycastBatch rays;
+        for (int i = 0; i < cameraRays; ++i) {
+            Vec3 from = transform().position() + cameraRayOffset(i);
+            Vec3 way = at - from;
+            float length = glm::length(way);
+            hits += engine::physics::raycast({from, way / length}, length) ? 1 : 0;
+        }
     }
 };
 
@@ -95,6 +128,13 @@ void BM_EnginePhysicsStep(benchmark::State& state) {
     puller.mass = 800;
     puller.canSleep = false;
     tractor.addComponent<CircleDriver>().body = &puller;
+    bool driving = state.range(0) == 1;
+    if (driving) {
+        auto& vehicle = tractor.addComponent<packages::vehicle::Vehicle>();
+        vehicle.controllable = false;
+        vehicle.wheelHeight = wheelHeight;
+        engine.createObject("Chase Camera").addComponent<ChaseRays>().target = &tractor;
+    }
     engine::GameObject& trolley = boxObject(engine, {circle, 0.5f, -3}, {2, 1, 2});
     trolley.addComponent<engine::Rigidbody>().mass = 200;
     auto& hitch = trolley.addComponent<engine::ConfigurableJoint>();
@@ -110,7 +150,7 @@ void BM_EnginePhysicsStep(benchmark::State& state) {
     state.counters["triggerEvents/step"] =
         benchmark::Counter(static_cast<double>(events) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_EnginePhysicsStep);
+BENCHMARK(BM_EnginePhysicsStep)->Arg(0)->Arg(1);
 
 // The same yard on Bullet alone, built as the engine builds it.
 struct BareYard {
@@ -123,6 +163,11 @@ struct BareYard {
     std::vector<std::unique_ptr<btCollisionObject>> objects;
     std::unique_ptr<btTypedConstraint> hitch;
     btRigidBody* tractor = nullptr;
+    // The engine's vehicle as it builds itself with its default settings: four wheels, the
+    // engine off, coasting.
+    std::unique_ptr<btDefaultVehicleRaycaster> rays;
+    std::unique_ptr<btRaycastVehicle> vehicle;
+    long hits = 0;
 
     btBoxShape& shape(Vec3 size) {
         auto box = std::make_unique<btBoxShape>(btVector3(size.x, size.y, size.z) / 2);
@@ -164,6 +209,44 @@ struct BareYard {
         return ref;
     }
 
+    void addVehicle() {
+        btRaycastVehicle::btVehicleTuning tuning;
+        rays = std::make_unique<btDefaultVehicleRaycaster>(&world);
+        vehicle = std::make_unique<btRaycastVehicle>(tuning, tractor, rays.get());
+        vehicle->setCoordinateSystem(0, 1, 2);
+        const float rest = 0.3f;
+        const float mass = 800;
+        for (int i = 0; i < 4; ++i) {
+            bool front = i < 2;
+            btVector3 hardPoint((i % 2 ? 0.8f : -0.8f), wheelHeight + rest, front ? 1.2f : -1.2f);
+            btWheelInfo& w = vehicle->addWheel(hardPoint, btVector3(0, -1, 0), btVector3(-1, 0, 0),
+                                               rest, 0.4f, tuning, front);
+            w.m_suspensionStiffness = 30;
+            w.m_wheelsDampingCompression = 4;
+            w.m_wheelsDampingRelaxation = 5;
+            w.m_frictionSlip = 1.5f;
+            w.m_rollInfluence = 0.1f;
+            w.m_maxSuspensionTravelCm = rest * 100;
+            w.m_maxSuspensionForce = mass * 9.81f * 2;
+        }
+        for (int i = 0; i < 4; ++i) {
+            vehicle->setBrake(mass * engine::Time::fixedDeltaTime / 4, i);
+        }
+        world.addAction(vehicle.get());
+    }
+
+    void castCameraRays() {
+        const btVector3& p = tractor->getWorldTransform().getOrigin();
+        Vec3 at{p.x(), p.y(), p.z()};
+        for (int i = 0; i < cameraRays; ++i) {
+            Vec3 from = at + cameraBack + cameraRayOffset(i);
+            btVector3 a(from.x, from.y, from.z);
+            btCollisionWorld::ClosestRayResultCallback hit(a, p);
+            world.rayTest(a, p, hit);
+            hits += hit.hasHit() ? 1 : 0;
+        }
+    }
+
     BareYard() {
         world.setGravity(btVector3(0, -9.81f, 0));
         world.setForceUpdateAllAabbs(false);
@@ -183,6 +266,9 @@ struct BareYard {
         world.addConstraint(hitch.get(), true);
     }
     ~BareYard() {
+        if (vehicle) {
+            world.removeAction(vehicle.get());
+        }
         world.removeConstraint(hitch.get());
         for (auto& o : objects) {
             world.removeCollisionObject(o.get());
@@ -195,16 +281,22 @@ struct BareYard {
         tractor->setLinearVelocity(btVector3(v.x, v.y, v.z));
         tractor->setAngularVelocity(btVector3(0, speed / circle, 0));
         world.stepSimulation(engine::Time::fixedDeltaTime, 0);
+        if (vehicle) {
+            castCameraRays();
+        }
     }
 };
 
 void BM_BareBulletStep(benchmark::State& state) {
     BareYard yard;
+    if (state.range(0) == 1) {
+        yard.addVehicle();
+    }
     yard.step();
     for (auto _ : state) {
         yard.step();
     }
 }
-BENCHMARK(BM_BareBulletStep);
+BENCHMARK(BM_BareBulletStep)->Arg(0)->Arg(1);
 
 } // namespace

@@ -66,9 +66,9 @@ engine::GameObject& element(engine::Engine& engine, engine::GameObject& parent,
     return o;
 }
 
-// A tractor of 20 parts, 200 trees and 100 rocks around the field, 3000 worked-ground patches
-// and a driving HUD of 30 controls.
-void buildLevel(engine::Engine& engine) {
+// A tractor of 20 parts, 200 trees and 100 rocks around the field, worked-ground patches (3000 by
+// default) and a driving HUD of 30 controls.
+void buildLevel(engine::Engine& engine, int patches = 3000) {
     auto cube = engine::Mesh::cube();
     auto cylinder = engine::Mesh::cylinder();
     auto sphere = engine::Mesh::sphere();
@@ -116,7 +116,7 @@ void buildLevel(engine::Engine& engine) {
                  {0.6f, 0.4f, 0.6f}, cube, stone);
     }
     auto worked = material({1, 1, 1, 1}, soil);
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < patches; ++i) {
         renderer(engine, "Patch" + std::to_string(i),
                  {static_cast<float>(i % 60) - 30, 0.01f, static_cast<float>(i / 60) - 10},
                  {1, 1, 1}, patch, worked);
@@ -153,6 +153,29 @@ void buildLevel(engine::Engine& engine) {
         text.fontSize = 30;
     }
 }
+
+// The engine's part of a drawn frame with many patches laid, without a window: the render list
+// and the interface's draw list, while the tractor drives on. The goal is 2 ms at 20,000.
+void BM_RenderListPatches(benchmark::State& state) {
+    engine::log::setStderrEnabled(false);
+    engine::Engine engine;
+    engine.input().setScreenSize(1280, 720);
+    buildLevel(engine, static_cast<int>(state.range(0)));
+    engine.frame(1.0f / 60);
+    engine::Transform& tractor = engine.find("Tractor")->transform();
+    std::size_t drawn = 0;
+    for (auto _ : state) {
+        tractor.translate({0, 0, 0.1f});
+        engine::RenderList list = engine::buildRenderList();
+        std::vector<engine::ui::DrawItem> ui = engine::ui::drawList();
+        drawn = list.batches.size() + ui.size();
+        benchmark::DoNotOptimize(drawn);
+    }
+    state.counters["per_patch_us"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * 1e-6 * static_cast<double>(state.range(0)),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RenderListPatches)->Arg(4000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_RenderLevelFrame(benchmark::State& state) {
     engine::log::setStderrEnabled(false);

@@ -124,7 +124,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
     }
     bool wasActive = activeInHierarchy_;
     parent_ = parent;
-    notePoseChange();
+    transform_->parentChanged();
     if (parent) {
         parent->children_.push_back(std::move(self));
         if (parent->scene_ != scene_) {

@@ -7,7 +7,6 @@ namespace engine {
 Scene::~Scene() = default;
 
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
-    notePoseChange();
     auto object = std::make_unique<GameObject>(std::move(name), this);
     GameObject& ref = *object;
     if (parent) {
@@ -54,7 +53,6 @@ std::unique_ptr<GameObject> Scene::releaseRoot(GameObject& root) {
 }
 
 void Scene::adoptRoot(std::unique_ptr<GameObject> root, std::size_t position) {
-    notePoseChange();
     std::function<void(GameObject&)> move = [&](GameObject& o) {
         o.scene_ = this;
         for (GameObject* c : o.children()) {
@@ -63,6 +61,7 @@ void Scene::adoptRoot(std::unique_ptr<GameObject> root, std::size_t position) {
     };
     move(*root);
     root->parent_ = nullptr;
+    root->transform().parentChanged();
     if (position >= roots_.size()) {
         roots_.push_back(std::move(root));
     } else {

@@ -25,6 +25,9 @@ public:
 
     std::vector<GameObject*> roots() const;
     std::size_t rootCount() const { return roots_.size(); }
+    GameObject* root(std::size_t index) const {
+        return index < roots_.size() ? roots_[index].get() : nullptr;
+    }
     // Every object of the scene, parents before children, in child order.
     void forEachObject(const std::function<void(GameObject&)>& visit) const;
     // The first component of class T in the scene, on hidden objects too.

@@ -2,18 +2,93 @@
 
 #include "engine/core/GameObject.hpp"
 
+#include <glm/ext/matrix_transform.hpp>
+
 namespace engine {
 
 namespace {
-std::uint64_t changes = 0;
+// Changes are stamped with `now`; a checkpoint moves it on.
+std::uint64_t now = 1;
+std::uint64_t latest = 1;
+std::uint64_t latestWatched = 1;
+std::uint64_t reparented = 0;
+} // namespace
+
+std::uint64_t poseCheckpoint() {
+    return now++;
 }
 
-std::uint64_t poseChanges() {
-    return changes;
+std::uint64_t lastPoseChange() {
+    return latest;
 }
 
 void notePoseChange() {
-    ++changes;
+    latest = now;
+}
+
+std::uint64_t lastWatchedPoseChange() {
+    return latestWatched;
+}
+
+std::uint64_t parentChanges() {
+    return reparented;
+}
+
+Transform::Transform() : ownChange_(now), moved_(now) {
+    latest = now;
+}
+
+void Transform::changed() {
+    ownChange_ = now;
+    latest = now;
+    markMoved(now);
+}
+
+void Transform::parentChanged() {
+    ++reparented;
+    changed();
+}
+
+void Transform::markMoved(std::uint64_t stamp) {
+    if (moved_ == stamp && !worldValid_ && !matrixValid_) {
+        return;
+    }
+    moved_ = stamp;
+    if (watched_) {
+        latestWatched = stamp;
+    }
+    worldValid_ = false;
+    matrixValid_ = false;
+    const GameObject& o = gameObject();
+    for (std::size_t i = 0; i < o.childCount(); ++i) {
+        o.child(i)->transform().markMoved(stamp);
+    }
+}
+
+const Transform::WorldPose& Transform::world() const {
+    if (!worldValid_) {
+        if (const Transform* p = parent()) {
+            const WorldPose& up = p->world();
+            world_ = {up.position + up.rotation * (up.scale * localPosition_),
+                      up.rotation * localRotation_, up.scale * localScale_};
+        } else {
+            world_ = {localPosition_, localRotation_, localScale_};
+        }
+        worldValid_ = true;
+    }
+    return world_;
+}
+
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (!matrixValid_) {
+        glm::mat4 local = glm::scale(glm::translate(glm::mat4(1), localPosition_) *
+                                         glm::mat4_cast(localRotation_),
+                                     localScale_);
+        const Transform* p = parent();
+        matrix_ = p ? p->localToWorldMatrix() * local : local;
+        matrixValid_ = true;
+    }
+    return matrix_;
 }
 
 Transform* Transform::parent() const {
@@ -27,13 +102,13 @@ void Transform::copyLocalPose(const Transform& other) {
     localEuler_ = other.localEuler_;
     eulerWritten_ = other.eulerWritten_;
     localScale_ = other.localScale_;
-    notePoseChange();
+    changed();
 }
 
 void Transform::setLocalRotation(const Quat& q) {
     localRotation_ = glm::normalize(q);
     eulerWritten_ = false;
-    notePoseChange();
+    changed();
 }
 
 Vec3 Transform::localEulerAngles() const {
@@ -44,23 +119,21 @@ void Transform::setLocalEulerAngles(const Vec3& degrees) {
     localEuler_ = degrees;
     localRotation_ = math::fromEuler(degrees);
     eulerWritten_ = true;
-    notePoseChange();
+    changed();
 }
 
 Vec3 Transform::position() const {
-    Transform* p = parent();
-    return p ? p->transformPoint(localPosition_) : localPosition_;
+    return world().position;
 }
 
 void Transform::setPosition(const Vec3& world) {
     Transform* p = parent();
     localPosition_ = p ? p->inverseTransformPoint(world) : world;
-    notePoseChange();
+    changed();
 }
 
 Quat Transform::rotation() const {
-    Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    return world().rotation;
 }
 
 void Transform::setRotation(const Quat& world) {
@@ -81,8 +154,7 @@ void Transform::setEulerAngles(const Vec3& worldDegrees) {
 }
 
 Vec3 Transform::lossyScale() const {
-    Transform* p = parent();
-    return p ? p->lossyScale() * localScale_ : localScale_;
+    return world().scale;
 }
 
 Vec3 Transform::forward() const {
@@ -127,12 +199,14 @@ void Transform::rotate(const Vec3& eulerDegrees, Space space) {
 }
 
 Vec3 Transform::transformPoint(const Vec3& local) const {
-    return position() + rotation() * (lossyScale() * local);
+    const WorldPose& w = world();
+    return w.position + w.rotation * (w.scale * local);
 }
 
-Vec3 Transform::inverseTransformPoint(const Vec3& world) const {
-    Vec3 s = lossyScale();
-    Vec3 rel = glm::inverse(rotation()) * (world - position());
+Vec3 Transform::inverseTransformPoint(const Vec3& point) const {
+    const WorldPose& w = world();
+    Vec3 s = w.scale;
+    Vec3 rel = glm::inverse(w.rotation) * (point - w.position);
     return {s.x != 0 ? rel.x / s.x : 0, s.y != 0 ? rel.y / s.y : 0, s.z != 0 ? rel.z / s.z : 0};
 }
 

@@ -44,6 +44,13 @@ void Collider::reflect(TypeBuilder<Collider>& t) {
     t.field("isTrigger", &Collider::isTrigger).field("center", &Collider::center);
 }
 
+void Collider::watchShapeFields(const void* first, std::size_t words) {
+    if (words <= builtBits_.size()) {
+        shapeFields_ = first;
+        shapeWords_ = words;
+    }
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
     for (GameObject* o = &gameObject(); o; o = o->parent()) {
         if (auto* body = o->getComponent<Rigidbody>(); body && body->enabled()) {
@@ -65,6 +72,10 @@ void Collider::onDisable() {
     system_->removeCollider(*this);
 }
 
+BoxCollider::BoxCollider() {
+    watchShapeFields(&size, 3);
+}
+
 void BoxCollider::reflect(TypeBuilder<BoxCollider>& t) {
     t.field("size", &BoxCollider::size);
 }
@@ -82,6 +93,10 @@ std::unique_ptr<btCollisionShape> BoxCollider::makeShape(const Vec3& scale) cons
     return box;
 }
 
+SphereCollider::SphereCollider() {
+    watchShapeFields(&radius, 1);
+}
+
 void SphereCollider::reflect(TypeBuilder<SphereCollider>& t) {
     t.field("radius", &SphereCollider::radius);
 }
@@ -93,6 +108,15 @@ Collider::ShapeParams SphereCollider::shapeParams() const {
 std::unique_ptr<btCollisionShape> SphereCollider::makeShape(const Vec3& scale) const {
     float s = std::max(largest(scale.x, scale.y), std::fabs(scale.z));
     return std::make_unique<btSphereShape>(extent(radius * s));
+}
+
+CapsuleCollider::CapsuleCollider() {
+    // Only when the compiler laid the three fields out side by side.
+    const auto* first = reinterpret_cast<const char*>(&radius);
+    if (reinterpret_cast<const char*>(&height) == first + sizeof(float) &&
+        reinterpret_cast<const char*>(&direction) == first + 2 * sizeof(float)) {
+        watchShapeFields(&radius, 3);
+    }
 }
 
 void CapsuleCollider::reflect(TypeBuilder<CapsuleCollider>& t) {

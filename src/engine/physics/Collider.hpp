@@ -5,6 +5,7 @@
 #include "engine/physics/Pose.hpp"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,6 +21,33 @@ class Rigidbody;
 template <class T>
 class TypeBuilder;
 
+// What the physics keeps of a collider: how it was built and where it was placed. It comes ahead
+// of the collider's own fields, so those and a subclass's size fields lie side by side at the
+// end, where the check of an unmoved collider at every step and ray cast reads them in one go.
+struct ColliderPlacement {
+    enum class Placement { None, Static, Trigger, Child };
+
+    std::array<float, 4> builtParams_{};
+    Vec3 builtCenter_{0, 0, 0};
+    bool builtTrigger_ = false;
+    const void* shapeFields_ = nullptr;
+    std::size_t shapeWords_ = 0;
+    std::array<std::uint32_t, 3> builtBits_{}; // the size fields as built
+    PhysicsSystem* system_ = nullptr;
+    bool registered_ = false;
+    std::size_t slot_ = 0;
+    std::uint64_t id_ = 0; // order of first enabling; trigger pairs are ordered by it
+    Placement placement_ = Placement::None;
+    PhysicsWorld* world_ = nullptr; // where object_ is
+    Rigidbody* body_ = nullptr;     // the body it belongs to
+    std::unique_ptr<btCollisionShape> shape_;
+    std::unique_ptr<btCollisionObject> object_; // static collider or trigger
+    std::vector<PoseLink> chain_; // its object and parents up to the world or its body
+    Pose pose_;                   // the pose they give
+    Vec3 framePosition_{0, 0, 0}; // the shape's centre and rotation there
+    Quat frameRotation_{1, 0, 0, 0};
+};
+
 // A shape on an object. Under a Rigidbody (on its object or an ancestor) it is part of that body;
 // without one it is static scenery. It takes part while its object is active and it is enabled;
 // sizes follow the object's world scale. Fields are read at each physics step, so a change of
@@ -29,7 +57,7 @@ class TypeBuilder;
 // Rigidbody on an ancestor, on the body's object too; the other side does the same. Each
 // receives the other side's collider. A pair reports only when one side is, or belongs to, a
 // Rigidbody, and never within one body.
-class Collider : public Component {
+class Collider : public Component, private ColliderPlacement {
 public:
     bool isTrigger = false;
     // Offset of the shape in the object's own frame.
@@ -54,30 +82,15 @@ protected:
     void onEnable() override;
     void onDisable() override;
 
+    // Where a subclass keeps its size fields, `words` plain 32-bit fields in a row: the check of
+    // an unmoved collider compares their bits with no virtual call.
+    void watchShapeFields(const void* first, std::size_t words);
+
 private:
     friend class PhysicsSystem;
 
-    enum class Placement { None, Static, Trigger, Child };
-
-    // Next to isTrigger and center, so the check of an unmoved collider at every step reads
-    // little of it.
+    // Last, next to isTrigger and center and just before a subclass's fields.
     bool dirty_ = true;
-    ShapeParams builtParams_{};
-    Vec3 builtCenter_{0, 0, 0};
-    bool builtTrigger_ = false;
-    PhysicsSystem* system_ = nullptr;
-    bool registered_ = false;
-    std::size_t slot_ = 0;
-    std::uint64_t id_ = 0; // order of first enabling; trigger pairs are ordered by it
-    Placement placement_ = Placement::None;
-    PhysicsWorld* world_ = nullptr; // where object_ is
-    Rigidbody* body_ = nullptr;     // the body it belongs to
-    std::unique_ptr<btCollisionShape> shape_;
-    std::unique_ptr<btCollisionObject> object_; // static collider or trigger
-    std::vector<PoseLink> chain_; // its object and parents up to the world or its body
-    Pose pose_;                   // the pose they give
-    Vec3 framePosition_{0, 0, 0}; // the shape's centre and rotation there
-    Quat frameRotation_{1, 0, 0, 0};
 };
 
 // A box of `size`, centred on `center`.
@@ -85,6 +98,7 @@ class BoxCollider : public Collider {
 public:
     Vec3 size{1, 1, 1};
 
+    BoxCollider();
     static void reflect(TypeBuilder<BoxCollider>& t);
 
 protected:
@@ -97,6 +111,7 @@ class SphereCollider : public Collider {
 public:
     float radius = 0.5f;
 
+    SphereCollider();
     static void reflect(TypeBuilder<SphereCollider>& t);
 
 protected:
@@ -112,6 +127,7 @@ public:
     float height = 2;
     int direction = 1;
 
+    CapsuleCollider();
     static void reflect(TypeBuilder<CapsuleCollider>& t);
 
 protected:

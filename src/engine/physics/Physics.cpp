@@ -16,6 +16,18 @@ std::optional<RaycastHit> physics::raycast(const Ray& ray, float maxDistance,
     return system ? system->raycast(ray, maxDistance, triggers) : std::nullopt;
 }
 
+physics::RaycastBatch::RaycastBatch() {
+    if (PhysicsSystem* system = World::current().system<PhysicsSystem>()) {
+        system->beginRaycastBatch();
+    }
+}
+
+physics::RaycastBatch::~RaycastBatch() {
+    if (PhysicsSystem* system = World::current().system<PhysicsSystem>()) {
+        system->endRaycastBatch();
+    }
+}
+
 void registerPhysicsTypes() {
     registerType<Rigidbody, Component>("Rigidbody");
     registerType<Collider, Component>("Collider");

@@ -27,6 +27,17 @@ std::optional<RaycastHit> raycast(const Ray& ray,
                                   float maxDistance = std::numeric_limits<float>::infinity(),
                                   QueryTriggers triggers = QueryTriggers::Ignore);
 
+// While one lives, ray casts are made by code that changes nothing the physics reads between them
+// (a camera feeling its way out of walls with a handful of rays): the colliders are brought up to
+// date for the first of them only, not checked again for each. Nests.
+class RaycastBatch {
+public:
+    RaycastBatch();
+    ~RaycastBatch();
+    RaycastBatch(const RaycastBatch&) = delete;
+    RaycastBatch& operator=(const RaycastBatch&) = delete;
+};
+
 } // namespace physics
 
 // Registers Rigidbody, the colliders and the joints for scene files; registerEngineTypes() first.

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <btBulletDynamicsCommon.h>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 namespace engine {
@@ -292,6 +293,9 @@ void PhysicsSystem::place(Collider& c) {
     c.builtParams_ = c.shapeParams();
     c.builtCenter_ = c.center;
     c.builtTrigger_ = c.isTrigger;
+    if (c.shapeFields_) {
+        std::memcpy(c.builtBits_.data(), c.shapeFields_, c.shapeWords_ * sizeof(std::uint32_t));
+    }
 
     Vec3 outer = body ? body->shapeScale_ : Vec3(1, 1, 1);
     Vec3 scale = outer * c.pose_.scale;
@@ -409,13 +413,17 @@ bool PhysicsSystem::colliderChanged(Collider& c) {
 }
 
 // Only placed colliders get a chain: an unplaced one's may name objects that are gone, and its
-// check fails on dirty_ before any chain is read.
+// check fails on dirty_ before any chain is read. Placed scenery has its object watched.
 void PhysicsSystem::refreshWatches() {
     watches_.clear();
     watchLinks_.clear();
     for (Collider* c : colliders_) {
+        if (!c->dirty_ && !c->body_) {
+            c->transform().watch();
+        }
         Watch w{c,
                 &c->gameObject(),
+                &c->gameObject().transform(),
                 c->body_ ? &c->body_->gameObject() : nullptr,
                 c->body_ ? nullptr : c->world_,
                 static_cast<std::uint32_t>(watchLinks_.size()),
@@ -425,6 +433,19 @@ void PhysicsSystem::refreshWatches() {
             watchLinks_.insert(watchLinks_.end(), c->chain_.begin(), c->chain_.end());
             w.linkCount = static_cast<std::uint32_t>(c->chain_.size());
         }
+        // Equal bits mean equal values unless a value is not a number, which is never equal.
+        auto number = [](float v) { return v == v; };
+        w.fields = c->shapeFields_;
+        w.fieldWords =
+            c->shapeFields_ && !c->dirty_ &&
+                    std::all_of(c->builtParams_.begin(), c->builtParams_.end(), number) &&
+                    number(c->builtCenter_.x) && number(c->builtCenter_.y) &&
+                    number(c->builtCenter_.z)
+                ? static_cast<std::uint32_t>(c->shapeWords_)
+                : noFields;
+        w.builtBits = c->builtBits_;
+        w.builtCenter = c->builtCenter_;
+        w.builtTrigger = c->builtTrigger_;
         if (!watches_.empty() && watches_.back().frame == w.frame) {
             const Watch& before = watches_.back();
             std::uint32_t most = std::min(before.linkCount, w.linkCount);
@@ -440,6 +461,23 @@ void PhysicsSystem::refreshWatches() {
         watches_.push_back(w);
     }
     watchesStale_ = false;
+}
+
+// The same by the bits of the fields, streamed from the watch; false when it cannot tell.
+bool PhysicsSystem::settingsSame(const Watch& w, const Collider& c) const {
+    if (w.fieldWords == noFields || w.collider != &c || c.dirty_ || c.isTrigger != w.builtTrigger ||
+        std::memcmp(&c.center, &w.builtCenter, sizeof(Vec3)) != 0) {
+        return false;
+    }
+    const auto* fields = static_cast<const unsigned char*>(w.fields);
+    for (std::uint32_t k = 0; k < w.fieldWords; ++k) {
+        std::uint32_t bits;
+        std::memcpy(&bits, fields + k * sizeof bits, sizeof bits);
+        if (bits != w.builtBits[k]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The collider's own settings as it was built, and its copies made for it.
@@ -696,13 +734,17 @@ void PhysicsSystem::sync() {
     for (Rigidbody* b : bodies_) {
         checkBody(*b);
     }
-    // With no pose, parent or scene changed anywhere since the last sync, and every collider's
-    // copies as that sync left them, every chain still holds: only the colliders' own settings
-    // need a look. So the ray casts after the first of a frame cost little.
-    std::uint64_t poses = poseChanges();
-    bool still = posesChecked_ && !watchesStale_ && poses == checkedPoses_;
-    checkedPoses_ = poses;
-    posesChecked_ = true;
+    // Every chain held at the last sync. A collider whose object has not moved since (nor its
+    // parents, nor its scene) still has its chain: only its own settings need a look. With no
+    // pose, parent or scene changed anywhere, and every collider's copies as that sync left them,
+    // that holds for all of them without looking at their objects, so the ray casts after the
+    // first of a frame cost little. Nothing below moves an object.
+    std::uint64_t checkpoint = poseCheckpoint();
+    bool known = posesChecked_;
+    bool still = known && !watchesStale_ && lastPoseChange() <= checkedPoses_;
+    // Scenery's objects are watched: with none of them moved, scenery needs no look at its
+    // objects either (only a body's colliders, whose chains end at their moving body, do).
+    bool sceneryStill = known && !watchesStale_ && lastWatchedPoseChange() <= checkedPoses_;
     if (watchesStale_) {
         refreshWatches();
     }
@@ -710,8 +752,11 @@ void PhysicsSystem::sync() {
     bool previousUnchanged = false;
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider* c = colliders_[i];
-        previousUnchanged = still ? settingsUnchanged(watches_[i], *c)
-                                  : unchanged(watches_[i], *c, previousUnchanged);
+        const Watch& w = watches_[i];
+        previousUnchanged = still || (sceneryStill && !w.frame) ||
+                                    (known && !w.transform->movedSince(checkedPoses_))
+                                ? settingsSame(w, *c) || settingsUnchanged(w, *c)
+                                : unchanged(w, *c, previousUnchanged);
         if (!previousUnchanged && (c->dirty_ || colliderChanged(*c))) {
             place(*c);
         }
@@ -730,6 +775,8 @@ void PhysicsSystem::sync() {
     for (Rigidbody* b : bodies_) {
         followBody(*b);
     }
+    checkedPoses_ = checkpoint;
+    posesChecked_ = true;
     std::erase_if(worlds_, [](const std::unique_ptr<PhysicsWorld>& w) {
         return !w->scene() && w->dynamicsWorld().getNumCollisionObjects() == 0 &&
                w->dynamicsWorld().getNumConstraints() == 0;
@@ -878,13 +925,22 @@ void PhysicsSystem::notify(GameObject& receiver, Event event, Collider& self, Co
 
 // ---- Queries ----
 
+void PhysicsSystem::endRaycastBatch() {
+    if (batchDepth_ > 0 && --batchDepth_ == 0) {
+        batchSynced_ = false;
+    }
+}
+
 std::optional<RaycastHit> PhysicsSystem::raycast(const Ray& ray, float maxDistance,
                                                  QueryTriggers triggers) {
     float length = glm::length(ray.direction);
     if (!(length > 0) || !(maxDistance >= 0)) {
         return std::nullopt;
     }
-    sync();
+    if (!batchSynced_) {
+        sync();
+        batchSynced_ = batchDepth_ > 0;
+    }
     Vec3 direction = ray.direction / length;
     float reach = std::min(maxDistance, maximumRayLength);
     btVector3 from = toBullet(ray.origin);

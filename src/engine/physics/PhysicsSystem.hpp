@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.hpp"
 #include "engine/physics/Pose.hpp"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -22,6 +23,7 @@ class Joint;
 class PhysicsWorld;
 class Rigidbody;
 class Scene;
+class Transform;
 
 // The engine's physics, made by the first collider, body or joint that wakes. Each loaded scene
 // has its own Bullet world; persistent objects (the DontDestroyOnLoad scene) have theirs too, so
@@ -54,6 +56,9 @@ public:
     // Step 1 at once, for code that reads Bullet between steps (ray casts do it themselves).
     void sync();
     std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance, QueryTriggers triggers);
+    // See physics::RaycastBatch.
+    void beginRaycastBatch() { ++batchDepth_; }
+    void endRaycastBatch();
 
     void onFixedStep() override;
     void onSceneUnloading() override;
@@ -77,13 +82,21 @@ private:
     // ray cast, so this check is most of what the engine adds to a level's physics step.
     struct Watch {
         Collider* collider;
-        const GameObject* object;  // the collider's
-        const GameObject* frame;   // where its chain ends: its body's object, or the world
-        const PhysicsWorld* world; // scenery's and static triggers': its scene must stay
-        std::uint32_t firstLink;   // its chain in watchLinks_
+        const GameObject* object;   // the collider's
+        const Transform* transform; // its object's
+        const GameObject* frame;    // where its chain ends: its body's object, or the world
+        const PhysicsWorld* world;  // scenery's and static triggers': its scene must stay
+        std::uint32_t firstLink;    // its chain in watchLinks_
         std::uint32_t linkCount;
         std::uint32_t sharedLinks; // its last links are the previous collider's last ones
+        // Its settings as built, to compare by their bits (noFields: only by value).
+        const void* fields = nullptr;
+        std::uint32_t fieldWords = 0;
+        std::array<std::uint32_t, 3> builtBits{};
+        Vec3 builtCenter{0, 0, 0};
+        bool builtTrigger = false;
     };
+    static constexpr std::uint32_t noFields = UINT32_MAX;
 
     template <class T>
     static void enlist(std::vector<T*>& list, T& item);
@@ -100,6 +113,7 @@ private:
     void checkBody(Rigidbody& b);
     bool colliderChanged(Collider& c);
     void refreshWatches();
+    bool settingsSame(const Watch& w, const Collider& c) const;
     bool settingsUnchanged(const Watch& w, const Collider& c) const;
     bool unchanged(const Watch& w, const Collider& c, bool previousUnchanged) const;
     void place(Collider& c);
@@ -132,9 +146,11 @@ private:
     std::vector<Watch> watches_;
     std::vector<PoseLink> watchLinks_;
     bool watchesStale_ = true; // a collider came, went or was placed since they were copied
-    // poseChanges() when the last sync began; only then are the chains known to hold.
+    // The checkpoint the last sync took; only then are the chains known to hold.
     std::uint64_t checkedPoses_ = 0;
     bool posesChecked_ = false;
+    int batchDepth_ = 0;
+    bool batchSynced_ = false; // the open batch's first ray cast has synced
 };
 
 } // namespace engine

@@ -18,8 +18,14 @@ Pose compose(const Pose& parent, const Pose& child) {
             parent.rotation * child.rotation, parent.scale * child.scale};
 }
 
-// Composed from the top down, like Transform, so world poses come out with its exact values.
+// Composed from the top down, like Transform, so world poses come out with its exact values (and
+// in the world they are the Transform's own, which it keeps until something moves).
 bool relative(const GameObject& object, const GameObject* frame, Pose& out) {
+    if (!frame) {
+        const Transform& t = object.transform();
+        out = {t.position(), t.rotation(), t.lossyScale()};
+        return true;
+    }
     if (&object == frame) {
         out = Pose{};
         return true;

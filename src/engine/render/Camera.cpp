@@ -3,6 +3,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/RenderFields.hpp"
+#include "engine/render/RenderRegistry.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -25,8 +26,8 @@ void Camera::reflect(TypeBuilder<Camera>& t) {
 
 Camera* Camera::main() {
     Camera* best = nullptr;
-    for (Camera* c : World::current().findObjectsOfType<Camera>()) {
-        if (c->isMain && (!best || c->depth > best->depth)) {
+    for (Camera* c : RenderRegistry::current().cameras.items()) {
+        if (c->isActiveAndEnabled() && c->isMain && (!best || c->depth > best->depth)) {
             best = c;
         }
     }
@@ -34,10 +35,25 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::activeCameras() {
-    std::vector<Camera*> cameras = World::current().findObjectsOfType<Camera>();
+    std::vector<Camera*> cameras;
+    for (Camera* c : RenderRegistry::current().cameras.items()) {
+        if (c->isActiveAndEnabled()) {
+            cameras.push_back(c);
+        }
+    }
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;
+}
+
+void Camera::onEnable() {
+    RenderRegistry::current().cameras.add(*this);
+}
+
+void Camera::onDisable() {
+    if (RenderRegistry* registry = RenderRegistry::find()) {
+        registry->cameras.remove(*this);
+    }
 }
 
 Camera::Viewport Camera::viewport() const {

@@ -9,6 +9,8 @@
 namespace engine {
 
 template <class T>
+class Listing;
+template <class T>
 class TypeBuilder;
 
 // What a camera paints before its objects: the scene's sky (its background colour when the scene
@@ -65,7 +67,14 @@ public:
 
     static void reflect(TypeBuilder<Camera>& t);
 
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
 private:
+    friend class Listing<Camera>;
+    std::size_t listSlot_ = 0;
+
     struct Viewport {
         float x, y, width, height;
     };

@@ -1,6 +1,7 @@
 #include "engine/render/Light.hpp"
 
 #include "engine/render/RenderFields.hpp"
+#include "engine/render/RenderRegistry.hpp"
 
 namespace engine {
 
@@ -11,6 +12,16 @@ void Light::reflect(TypeBuilder<Light>& t) {
         .field("range", &Light::range)
         .field("spotAngle", &Light::spotAngle)
         .property("intensity", &Light::intensityValue, &Light::setIntensityValue);
+}
+
+void Light::onEnable() {
+    RenderRegistry::current().lights.add(*this);
+}
+
+void Light::onDisable() {
+    if (RenderRegistry* registry = RenderRegistry::find()) {
+        registry->lights.remove(*this);
+    }
 }
 
 } // namespace engine

@@ -3,8 +3,12 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 
+#include <cstddef>
+
 namespace engine {
 
+template <class T>
+class Listing;
 template <class T>
 class TypeBuilder;
 
@@ -25,7 +29,14 @@ public:
 
     static void reflect(TypeBuilder<Light>& t);
 
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
 private:
+    friend class Listing<Light>;
+    std::size_t listSlot_ = 0;
+
     // For animation clips, which drive floats through a getter and a setter.
     float intensityValue() const { return intensity; }
     void setIntensityValue(float value) { intensity = value; }

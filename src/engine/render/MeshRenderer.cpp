@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.hpp"
 
 #include "engine/render/RenderFields.hpp"
+#include "engine/render/RenderRegistry.hpp"
 
 namespace engine {
 
@@ -26,6 +27,16 @@ Material& MeshRenderer::material() {
 
 const std::shared_ptr<Material>& MeshRenderer::drawnMaterial() const {
     return ownMaterial_ ? ownMaterial_ : sharedMaterial_;
+}
+
+void MeshRenderer::onEnable() {
+    RenderRegistry::current().renderers.add(*this);
+}
+
+void MeshRenderer::onDisable() {
+    if (RenderRegistry* registry = RenderRegistry::find()) {
+        registry->renderers.remove(*this);
+    }
 }
 
 } // namespace engine

@@ -9,6 +9,8 @@
 namespace engine {
 
 template <class T>
+class Listing;
+template <class T>
 class TypeBuilder;
 
 // Draws a mesh with a material at its object's pose while the object is active and the
@@ -35,9 +37,16 @@ public:
 
     static void reflect(TypeBuilder<MeshRenderer>& t);
 
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
 private:
+    friend class Listing<MeshRenderer>;
+
     std::shared_ptr<Material> sharedMaterial_;
     std::shared_ptr<Material> ownMaterial_;
+    std::size_t listSlot_ = 0;
 };
 
 } // namespace engine

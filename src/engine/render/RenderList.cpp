@@ -1,28 +1,25 @@
 #include "engine/render/RenderList.hpp"
 
 #include "engine/core/Transform.hpp"
-#include "engine/core/World.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/RenderRegistry.hpp"
 
 #include <algorithm>
-#include <glm/ext/matrix_transform.hpp>
-#include <glm/gtc/quaternion.hpp>
-#include <map>
+#include <functional>
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
-// One walk up the parents, composing local matrices, rather than one walk each for position,
-// rotation and scale: a scene draws thousands of renderers every frame.
 glm::mat4 worldMatrix(const Transform& transform) {
-    glm::mat4 local = glm::scale(glm::translate(glm::mat4(1), transform.localPosition()) *
-                                     glm::mat4_cast(transform.localRotation()),
-                                 transform.localScale());
-    const Transform* parent = transform.parent();
-    return parent ? worldMatrix(*parent) * local : local;
+    return transform.localToWorldMatrix();
 }
 
+// From the registry of renderers, not a walk of the scene, with world matrices each Transform
+// keeps until it moves: a field holds many thousands of worked-ground patches.
 RenderList buildRenderList() {
+    RenderRegistry& registry = RenderRegistry::current();
     RenderList list;
     for (Camera* camera : Camera::activeCameras()) {
         list.views.push_back({camera, camera->viewMatrix(), camera->projectionMatrix(),
@@ -31,27 +28,55 @@ RenderList buildRenderList() {
     }
 
     using Key = std::tuple<const Mesh*, const Material*, bool>;
-    std::map<Key, std::size_t> batchOf;
-    for (MeshRenderer* renderer : World::current().findObjectsOfType<MeshRenderer>()) {
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            std::size_t h = std::hash<const Mesh*>()(std::get<0>(k));
+            h = h * 31 + std::hash<const Material*>()(std::get<1>(k));
+            return h * 2 + (std::get<2>(k) ? 1 : 0);
+        }
+    };
+    std::unordered_map<Key, std::size_t, KeyHash> batchOf;
+    // Each batch sized as it was last time, so a field's patches are copied in once.
+    std::vector<std::size_t>& sizes = registry.batchSizes;
+    list.batches.reserve(sizes.size());
+    // Renderers come in runs of one batch (a field's patches), so the last one is tried first.
+    Key lastKey{nullptr, nullptr, false};
+    std::size_t lastBatch = 0;
+    for (MeshRenderer* renderer : registry.renderers.items()) {
         MeshRenderer& r = *renderer;
+        if (!r.isActiveAndEnabled()) {
+            continue;
+        }
         const std::shared_ptr<Material>& material = r.drawnMaterial();
         if (!r.mesh || !material) {
             continue;
         }
         Key key{r.mesh.get(), material.get(), r.castShadows};
-        auto [it, added] = batchOf.try_emplace(key, list.batches.size());
-        if (added) {
-            list.batches.push_back({r.mesh, material, r.castShadows, {}});
+        if (list.batches.empty() || key != lastKey) {
+            auto [it, added] = batchOf.try_emplace(key, list.batches.size());
+            if (added) {
+                list.batches.push_back({r.mesh, material, r.castShadows, {}});
+                std::size_t made = list.batches.size() - 1;
+                list.batches.back().worlds.reserve(made < sizes.size() ? sizes[made] : 0);
+            }
+            lastKey = key;
+            lastBatch = it->second;
         }
-        list.batches[it->second].worlds.push_back(worldMatrix(r.transform()));
+        list.batches[lastBatch].worlds.push_back(r.transform().localToWorldMatrix());
+    }
+    sizes.clear();
+    for (const RenderBatch& b : list.batches) {
+        sizes.push_back(b.worlds.size());
     }
     std::stable_partition(list.batches.begin(), list.batches.end(), [](const RenderBatch& b) {
         return b.material->shading != Shading::Transparent;
     });
 
-    for (Light* l : World::current().findObjectsOfType<Light>()) {
-        list.lights.push_back({l->type, l->transform().position(), l->transform().forward(),
-                               l->color, l->intensity, l->range, l->spotAngle});
+    for (Light* l : registry.lights.items()) {
+        if (l->isActiveAndEnabled()) {
+            list.lights.push_back({l->type, l->transform().position(), l->transform().forward(),
+                                   l->color, l->intensity, l->range, l->spotAngle});
+        }
     }
 
     list.particles = buildParticleBatches();

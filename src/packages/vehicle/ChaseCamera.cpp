@@ -107,6 +107,8 @@ Vec3 ChaseCamera::keepOutOfWalls(const Vec3& from, const Vec3& to) const {
     float radius = std::max(probeRadius, 0.0f);
     float nearest = length;
     bool blocked = false;
+    // Nothing moves between these rays.
+    engine::physics::RaycastBatch rays;
     for (Vec3 offset :
          {Vec3(0), side * radius, -side * radius, Vec3(0, radius, 0), Vec3(0, -radius, 0)}) {
         if (auto wall = staticHit(from + offset, direction, length)) {

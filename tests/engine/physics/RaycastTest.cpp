@@ -103,3 +103,32 @@ TEST_F(Raycasts, EachRaySeesWhatChangedSinceTheRayBefore) {
 }
 
 } // namespace
+
+// A batch of rays (a camera feeling its way) is synced for its first ray: they all see what
+// changed before the batch, and after it each ray sees changes again.
+TEST_F(Raycasts, RaysInABatchSeeWhatChangedBeforeIt) {
+    GameObject& wall = object("Wall", {0, 0, 5});
+    box(wall, {2, 2, 1});
+    auto distance = [&] {
+        auto hit = raycast(forward, 100);
+        return hit ? hit->distance : -1.0f;
+    };
+    EXPECT_NEAR(distance(), 4.5f, 1e-4f);
+    wall.transform().setPosition({0, 0, 3});
+    {
+        engine::physics::RaycastBatch batch;
+        EXPECT_NEAR(distance(), 2.5f, 1e-4f);
+        {
+            engine::physics::RaycastBatch inner;
+            EXPECT_NEAR(distance(), 2.5f, 1e-4f);
+        }
+        EXPECT_NEAR(distance(), 2.5f, 1e-4f);
+    }
+    wall.transform().setPosition({0, 0, 6});
+    EXPECT_NEAR(distance(), 5.5f, 1e-4f);
+    {
+        engine::physics::RaycastBatch again;
+        wall.transform().setPosition({0, 0, 8});
+        EXPECT_NEAR(distance(), 7.5f, 1e-4f) << "a batch's first ray syncs";
+    }
+}

@@ -7,7 +7,10 @@
 #include "engine/scene/Assets.hpp"
 #include "engine/scene/SceneFile.hpp"
 
+#include <algorithm>
+#include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 using engine::Camera;
 using engine::Light;
@@ -223,4 +226,96 @@ TEST_F(RenderListTest, SceneFieldsAreCheckedByName) {
         testing::HasSubstr("s.yaml:5: expected one of directional, point, spot, not 'torch'"));
     EXPECT_EQ(errorOf("{ type: spot, spotAngle: 40 }"), "no error");
     EXPECT_EQ(errorOf("{ type: point, range: 4 }"), "no error");
+}
+
+// The list is kept up as renderers come and go rather than walked from the scene each frame; after
+// every kind of change it must still be what a walk of the scene gives: batches in the order their
+// first renderer is met (persistent objects first, parents before children), opaque before
+// transparent, and each batch's renderers in that same order.
+TEST_F(RenderListTest, TheListStaysInTheOrderOfAWalkOfTheScene) {
+    auto soil = material("soil");
+    auto crop = material("crop");
+    auto glass = material("glass");
+    glass->shading = engine::Shading::Transparent;
+    auto plane = engine::Mesh::plane();
+    int placed = 0;
+    auto dress = [&](engine::GameObject& o, std::shared_ptr<Material> m) {
+        o.transform().setLocalPosition({static_cast<float>(++placed), 0, 0});
+        renderer(o, placed % 3 == 0 ? plane : cube, std::move(m));
+    };
+    auto expectWalkOrder = [&](const char* after) {
+        SCOPED_TRACE(after);
+        RenderList walked;
+        for (engine::MeshRenderer* r : engine.findObjectsOfType<engine::MeshRenderer>()) {
+            auto it = std::find_if(walked.batches.begin(), walked.batches.end(), [&](auto& b) {
+                return b.mesh == r->mesh && b.material == r->drawnMaterial();
+            });
+            if (it == walked.batches.end()) {
+                walked.batches.push_back({r->mesh, r->drawnMaterial(), true, {}});
+                it = walked.batches.end() - 1;
+            }
+            it->worlds.push_back(glm::translate(glm::mat4(1), r->transform().position()));
+        }
+        std::stable_partition(walked.batches.begin(), walked.batches.end(), [](auto& b) {
+            return b.material->shading != engine::Shading::Transparent;
+        });
+        RenderList list = engine::buildRenderList();
+        ASSERT_EQ(list.batches.size(), walked.batches.size());
+        for (std::size_t i = 0; i < list.batches.size(); ++i) {
+            const auto& got = list.batches[i];
+            const auto& want = walked.batches[i];
+            EXPECT_EQ(got.mesh, want.mesh);
+            EXPECT_EQ(got.material, want.material);
+            ASSERT_EQ(got.worlds.size(), want.worlds.size()) << "batch " << i;
+            for (std::size_t k = 0; k < got.worlds.size(); ++k) {
+                EXPECT_NEAR(glm::distance(Vec3(got.worlds[k][3]), Vec3(want.worlds[k][3])), 0,
+                            1e-4f)
+                    << "batch " << i << ", renderer " << k;
+            }
+        }
+    };
+
+    auto& field = make("Field");
+    std::vector<engine::GameObject*> patches;
+    for (int i = 0; i < 12; ++i) {
+        patches.push_back(&make("Patch", &field));
+        dress(*patches.back(), i % 2 ? soil : crop);
+    }
+    auto& tractor = make("Tractor");
+    dress(tractor, crop);
+    for (int i = 0; i < 3; ++i) {
+        dress(make("Part", &tractor), i == 1 ? glass : soil);
+    }
+    expectWalkOrder("the first build");
+
+    for (int i = 0; i < 4; ++i) {
+        dress(make("Laid"), soil);
+    }
+    expectWalkOrder("patches laid at the end of the scene");
+
+    patches[3]->getComponent<engine::MeshRenderer>()->setEnabled(false);
+    tractor.setActive(false);
+    expectWalkOrder("a renderer disabled and an object hidden");
+    tractor.setActive(true);
+    patches[3]->getComponent<engine::MeshRenderer>()->setEnabled(true);
+    expectWalkOrder("both back");
+
+    patches[5]->setParent(&tractor);
+    tractor.findChild("Part")->setParent(nullptr);
+    expectWalkOrder("moved to other parents while shown");
+
+    dress(make("Late", &field), crop);
+    dress(make("Laid"), glass);
+    expectWalkOrder("a child added in the middle, then one at the end");
+
+    engine.dontDestroyOnLoad(field);
+    expectWalkOrder("a root made persistent");
+
+    engine.destroyImmediate(*patches[0]);
+    engine.destroy(*patches[7]);
+    step();
+    auto& copy = engine.instantiate(tractor);
+    copy.transform().setLocalPosition({0, 5, 0});
+    tractor.getComponent<engine::MeshRenderer>()->material().color = {0, 0, 1, 1};
+    expectWalkOrder("renderers destroyed, a prefab placed, a material of its own");
 }
