@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -97,6 +98,31 @@ public:
             }
             previous = current;
         }
+    }
+
+    // A flat four-sided face, its normal pointing away from `inside`, the texture fitted to it
+    // as it is on a cube's face.
+    void quad(const std::array<Vec3, 4>& corners, Vec3 inside) {
+        Vec3 normal = glm::normalize(glm::cross(corners[1] - corners[0], corners[3] - corners[0]));
+        Vec3 middle = (corners[0] + corners[1] + corners[2] + corners[3]) / 4.0f;
+        if (glm::dot(normal, middle - inside) < 0) {
+            normal = -normal;
+        }
+        Vec3 right = glm::normalize(corners[1] - corners[0]);
+        Vec3 up = glm::cross(normal, right);
+        std::array<Vec2, 4> uvs{};
+        Vec2 low(1e30f), high(-1e30f);
+        for (std::size_t i = 0; i < 4; ++i) {
+            uvs[i] = {glm::dot(corners[i], right), glm::dot(corners[i], up)};
+            low = glm::min(low, uvs[i]);
+            high = glm::max(high, uvs[i]);
+        }
+        std::array<std::uint32_t, 4> at{};
+        for (std::size_t i = 0; i < 4; ++i) {
+            at[i] = add({corners[i], normal, (uvs[i] - low) / glm::max(high - low, Vec2(1e-6f))});
+        }
+        triangle(at[0], at[1], at[2]);
+        triangle(at[0], at[2], at[3]);
     }
 
     std::shared_ptr<Mesh> done() { return std::move(mesh_); }
@@ -223,6 +249,83 @@ std::shared_ptr<Mesh> Mesh::cone(float radius, float height, int segments) {
         return Vertex{p, n, {u, static_cast<float>(r)}};
     });
     b.cap(radius, -height / 2, -1, columns);
+    return b.done();
+}
+
+std::shared_ptr<Mesh> Mesh::tyre(float radius, float height, int lugs) {
+    Builder b("tyre");
+    int bars = segmentsAtLeast(lugs, 3);
+    int columns = segmentsAtLeast(2 * bars, 3);
+    radius = std::fabs(radius);
+    float half = std::fabs(height) / 2;
+    float tread = radius * 0.9f;
+    b.grid(1, columns, [&](int r, int c) {
+        float u = fraction(c, columns);
+        Vec3 out = around(u);
+        return Vertex{
+            out * tread + Vec3(0, r == 0 ? half : -half, 0), out, {u, static_cast<float>(r)}};
+    });
+    b.cap(radius, half, 1, columns);
+    b.cap(radius, -half, -1, columns);
+    // Each bar runs from near the middle of the tread out to a sidewall, leaning back along the
+    // turn as it goes; its end at the sidewall lies in the sidewall's disc, so it is left out.
+    float pitch = 1.0f / static_cast<float>(bars);
+    float width = 0.4f * pitch;
+    float lean = 0.35f * pitch;
+    float middle = 0.06f * half;
+    for (float side : {1.0f, -1.0f}) {
+        for (int k = 0; k < bars; ++k) {
+            float start = (static_cast<float>(k) + (side > 0 ? 0.0f : 0.5f)) * pitch;
+            float inner = side * middle;
+            float outer = side * half;
+            // The corners going round the top: inner trailing, inner leading, outer leading,
+            // outer trailing; `low` the same at the tread's depth.
+            float us[4] = {start, start + width, start + lean + width, start + lean};
+            float ys[4] = {inner, inner, outer, outer};
+            std::array<Vec3, 4> top{}, low{};
+            for (std::size_t i = 0; i < 4; ++i) {
+                top[i] = around(us[i]) * radius + Vec3(0, ys[i], 0);
+                low[i] = around(us[i]) * tread + Vec3(0, ys[i], 0);
+            }
+            Vec3 centre = around(start + (width + lean) / 2) * tread + Vec3(0, side * half / 2, 0);
+            b.quad(top, centre);
+            b.quad({top[1], top[2], low[2], low[1]}, centre);
+            b.quad({top[0], top[3], low[3], low[0]}, centre);
+            b.quad({top[0], top[1], low[1], low[0]}, centre);
+        }
+    }
+    return b.done();
+}
+
+std::shared_ptr<Mesh> Mesh::tube(float radius, float innerRadius, float height, int segments) {
+    Builder b("tube");
+    int columns = segmentsAtLeast(segments, 3);
+    radius = std::fabs(radius);
+    float inner = std::min(std::fabs(innerRadius), radius);
+    float half = std::fabs(height) / 2;
+    // The outer wall, the inner one (facing the axis), then the two end rings, each a grid whose
+    // rows run from the outer edge to the inner one.
+    for (float facing : {1.0f, -1.0f}) {
+        float r = facing > 0 ? radius : inner;
+        b.grid(1, columns, [&](int row, int c) {
+            float u = fraction(c, columns);
+            Vec3 out = around(u);
+            // Seen from inside the pipe the texture runs the other way round.
+            return Vertex{out * r + Vec3(0, row == 0 ? half : -half, 0),
+                          out * facing,
+                          {facing > 0 ? u : 1 - u, static_cast<float>(row)}};
+        });
+    }
+    for (float end : {1.0f, -1.0f}) {
+        b.grid(1, columns, [&](int row, int c) {
+            float u = fraction(c, columns);
+            Vec3 out = around(u);
+            float r = row == 0 ? radius : inner;
+            // The top ring's texture is flipped across it to keep it unmirrored from above.
+            float v = end > 0 ? static_cast<float>(1 - row) : static_cast<float>(row);
+            return Vertex{out * r + Vec3(0, end * half, 0), {0, end, 0}, {u, v}};
+        });
+    }
     return b.done();
 }
 

@@ -44,6 +44,14 @@ struct Mesh {
                                          int rings = 8);
     // Upright along y: the base circle (with its cap) at -height / 2, the tip at +height / 2.
     static std::shared_ptr<Mesh> cone(float radius = 0.5f, float height = 1, int segments = 24);
+    // A treaded tyre the size of a cylinder, upright along y: flat sidewalls, and `lugs` bars
+    // across each half of the tread, slanted into a chevron and staggered between the halves, so a
+    // turning wheel shows it turning. The bars' tops are at `radius`, the tread between them lower.
+    static std::shared_ptr<Mesh> tyre(float radius = 0.5f, float height = 2, int lugs = 16);
+    // A pipe upright along y, open through the middle: outer and inner walls and a flat ring at
+    // each end (a wheel's rim, a hoop, a steering wheel).
+    static std::shared_ptr<Mesh> tube(float radius = 0.5f, float innerRadius = 0.4f,
+                                      float height = 2, int segments = 24);
 };
 
 } // namespace engine

@@ -217,6 +217,8 @@ std::shared_ptr<Mesh> primitiveMesh(std::string_view name) {
             {"sphere", [] { return Mesh::sphere(); }},
             {"capsule", [] { return Mesh::capsule(); }},
             {"cone", [] { return Mesh::cone(); }},
+            {"tyre", [] { return Mesh::tyre(); }},
+            {"tube", [] { return Mesh::tube(); }},
         };
     for (const auto& [primitive, make] : primitives) {
         if (primitive == name) {

@@ -2,6 +2,8 @@
 
 #include "engine/render/RenderAssets.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -34,6 +36,8 @@ const std::vector<Primitive>& primitives() {
         {"sphere", [] { return Mesh::sphere(1, 16, 8); }, {2, 2, 2}, true, 16},
         {"capsule", [] { return Mesh::capsule(0.5f, 3, 16, 4); }, {1, 3, 1}, true, 16},
         {"cone", [] { return Mesh::cone(1, 2, 12); }, {2, 2, 2}, true, 12},
+        {"tyre", [] { return Mesh::tyre(1, 3, 12); }, {2, 3, 2}, false, 24},
+        {"tube", [] { return Mesh::tube(1, 0.6f, 3, 12); }, {2, 3, 2}, false, 12},
     };
     return list;
 }
@@ -134,11 +138,37 @@ TEST(MeshTest, RoundShapesHaveASeamAndHonourSegmentBounds) {
 }
 
 TEST(MeshTest, NamedPrimitivesForSceneFiles) {
-    for (const char* name : {"cube", "plane", "quad", "cylinder", "sphere", "capsule", "cone"}) {
+    for (const char* name :
+         {"cube", "plane", "quad", "cylinder", "sphere", "capsule", "cone", "tyre", "tube"}) {
         auto mesh = engine::primitiveMesh(name);
         ASSERT_NE(mesh, nullptr) << name;
         EXPECT_EQ(mesh->name, name);
     }
     EXPECT_EQ(engine::primitiveMesh("Cube"), nullptr);
     EXPECT_EQ(engine::primitiveMesh("teapot"), nullptr);
+}
+
+TEST(MeshTest, ATyresBarsStandOutOfItsTreadAllRoundBothHalves) {
+    auto tyre = Mesh::tyre(1, 2, 10);
+    int bars[2] = {0, 0};
+    for (std::size_t i = 0; i < tyre->vertexCount(); ++i) {
+        const Vec3& p = tyre->positions[i];
+        float out = std::hypot(p.x, p.z);
+        EXPECT_LE(out, 1 + 1e-5f) << i;
+        // A bar's top faces outwards at the full radius, each half of the width having its own.
+        if (out > 0.99f && glm::dot(tyre->normals[i], Vec3(p.x, 0, p.z) / out) > 0.9f) {
+            ++bars[p.y > 0 ? 0 : 1];
+        }
+    }
+    // Four corners a bar's top.
+    EXPECT_EQ(bars[0], 4 * 10);
+    EXPECT_EQ(bars[1], 4 * 10);
+    // Between the bars the tread is sunk below their tops.
+    float least = 1;
+    for (const Vec3& p : tyre->positions) {
+        if (std::abs(p.y) < 0.5f) {
+            least = std::min(least, std::hypot(p.x, p.z));
+        }
+    }
+    EXPECT_NEAR(least, 0.9f, 1e-4);
 }
