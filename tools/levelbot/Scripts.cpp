@@ -8,6 +8,7 @@
 #include "levelbot/Level2.hpp"
 #include "levelbot/Level8.hpp"
 #include "levelbot/Promo.hpp"
+#include "levelbot/Shadows.hpp"
 #include "levelbot/WholeGame.hpp"
 
 namespace levelbot {
@@ -19,6 +20,7 @@ const std::vector<BotScript>& botScripts() {
         {"level2", "6Level2Cultivator", 1, level2},
         {"headlights", "6Level2Cultivator", 1,
          [](DrivingBot&, PictureCall picture) { return level2Headlights(picture); }},
+        {"shadows", "6Level2Cultivator", 1, shadows},
         {"promo", "0Splash", 0, [](DrivingBot&, PictureCall picture) { return promo(picture); }},
         {"demo", "HouseSelectionDemo", 0,
          [](DrivingBot&, PictureCall picture) { return demo(picture); }},

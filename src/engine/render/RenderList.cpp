@@ -58,6 +58,7 @@ RenderList buildRenderList() {
     list.skybox = settings.skybox();
     list.ambientColor = settings.ambientColor;
     list.fog = settings.fog;
+    list.shadows = settings.shadows;
     return list;
 }
 
