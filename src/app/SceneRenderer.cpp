@@ -107,14 +107,20 @@ void main() {
         for (int i = 0; i < uPointCount; ++i) {
             vec3 toLight = uPointPosition[i] - vWorld;
             float distance = length(toLight);
-            float fade = clamp(1.0 - distance / uPointRange[i], 0.0, 1.0);
             vec3 towards = toLight / max(distance, 1e-4);
+            // Nearly full over most of the range, then smoothly down to nothing at its end.
+            float reach = clamp(1.0 - pow(distance / uPointRange[i], 4.0), 0.0, 1.0);
             float facing = max(dot(n, towards), 0.0);
             // The cone's cosine; below -1 a point light, lit all round.
             float cone = uPointCone[i];
-            float inside = cone < -1.0 ? 1.0 : smoothstep(cone, mix(cone, 1.0, 0.3),
-                                                           dot(-towards, uPointDirection[i]));
-            light += uPointColor[i] * facing * fade * fade * inside;
+            float inside = 1.0;
+            if (cone >= -1.0) {
+                // A lamp lights the road it looks along: the ground far ahead, met at a grazing
+                // angle, still takes most of it. The cone's edge is soft.
+                facing = min(facing * 6.0, 1.0);
+                inside = smoothstep(cone, mix(cone, 1.0, 0.4), dot(-towards, uPointDirection[i]));
+            }
+            light += uPointColor[i] * facing * reach * reach * inside;
         }
         color *= light;
     }

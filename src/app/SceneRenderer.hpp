@@ -18,9 +18,11 @@ namespace app {
 // the farthest. Each batch is one instanced draw (two when some of its instances are mirrored by
 // a negative scale); meshes are uploaded once per Mesh object.
 // Lit materials take Lambert light from the directional and point lights over the ambient
-// colour; the scene's fog fades by distance. The sun (the brightest directional light) casts
-// shadows from batches with castShadows over the near part of the main view, fading out at
-// shadowDistance. Needs a current GL ES 3 context for its whole life.
+// colour; point and spot lights keep nearly their full strength over most of their range and
+// fade smoothly to nothing at its end, and a spot lights the ground it looks along even at a
+// grazing angle (a headlight's road ahead). The scene's fog fades by distance. The sun (the
+// brightest directional light) casts shadows from batches with castShadows over the near part of
+// the main view, fading out at shadowDistance. Needs a current GL ES 3 context for its whole life.
 class SceneRenderer {
 public:
     // Lights beyond these counts are left out (the first ones of the list are kept).

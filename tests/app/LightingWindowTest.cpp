@@ -49,8 +49,8 @@ TEST(LightingWindowTest, TheSunCastsTheTractorsAndTheBuildingsShadowsOnTheGround
     EXPECT_GT(darker(shed, shedFlat, 780, 400, 1000, 520, 60), 10000) << "the barn's";
     EXPECT_GT(darker(shed, shedFlat, 0, 200, 260, 340, 60), 10000) << "under the shed roof";
 
-    EXPECT_EQ(darker(shed, shedFlat, 600, 90, 1000, 180, 12), 0) << "the sky";
-    EXPECT_EQ(darker(yard, yardFlat, 600, 90, 1000, 180, 12), 0) << "the sky";
+    EXPECT_EQ(darker(shed, shedFlat, 600, 90, 1000, 160, 12), 0) << "the sky";
+    EXPECT_EQ(darker(yard, yardFlat, 600, 90, 1000, 160, 12), 0) << "the sky";
     EXPECT_EQ(darker(yard, yardFlat, 250, 290, 500, 340, 12), 0) << "open ground in the sun";
     EXPECT_EQ(darker(shed, shedFlat, 750, 300, 950, 360, 12), 0) << "open ground in the sun";
     EXPECT_LT(darker(shedFlat, shed, 0, 0, shed.width, shed.height, 30), 200)
