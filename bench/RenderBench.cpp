@@ -1,5 +1,7 @@
-// The CPU cost of one drawn frame of a level-sized scene: the render list, the interface's draw
-// list and the renderer's GL submission. It needs a display for its GL context: run it as
+// The CPU cost of one drawn frame of a level-sized scene as players see it, with the sun's
+// shadows (a depth pass of every caster) and the level's effects: the render list, the
+// interface's draw list and the renderer's GL submission. It needs a display for its GL context:
+// run it as
 //   xvfb-run -a build/bench/plowday_bench --benchmark_filter=Render
 // The time is measured around the submission only; the wait for the GPU and the buffer swap come
 // after the clock stops. Under Xvfb the GPU is llvmpipe, which shades vertices and bins triangles
@@ -13,6 +15,7 @@
 #include "engine/render/Light.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderList.hpp"
+#include "engine/render/RenderSettings.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -191,6 +194,7 @@ void BM_RenderLevelFrame(benchmark::State& state) {
     engine::Engine engine;
     engine.input().setScreenSize(1280, 720);
     buildLevel(engine);
+    engine::RenderSettings::current().shadows = true;
     engine.frame(1.0f / 60);
     // The first frame uploads the meshes, textures and glyphs.
     renderer->render(engine::buildRenderList(), engine::ui::drawList(), 1280, 720);
@@ -228,6 +232,7 @@ void BM_RenderLevelFrame(benchmark::State& state) {
     state.counters["renderer_ms"] = benchmark::Counter(glMs, benchmark::Counter::kAvgIterations);
     state.counters["batches"] = static_cast<double>(batches);
     state.counters["ui_items"] = static_cast<double>(items);
+    state.counters["shadows"] = engine::RenderSettings::current().shadows ? 1 : 0;
 }
 BENCHMARK(BM_RenderLevelFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

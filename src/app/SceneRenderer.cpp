@@ -26,9 +26,12 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aWorld;
 uniform mat4 uViewProjection;
 uniform vec4 uUvTransform;
+uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec3 vShadow;
 void main() {
     vec4 world = aWorld * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -38,6 +41,8 @@ void main() {
     vec3 squared = vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2]));
     vNormal = axes * (aNormal / max(squared, vec3(1e-12)));
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    // Looked up a little off the surface, so it never shadows itself (acne).
+    vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0)).xyz;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -47,7 +52,12 @@ precision highp float;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec3 vShadow;
 uniform sampler2D uTexture;
+uniform highp sampler2DShadow uShadowMap;
+uniform int uShadowLight;
+uniform float uShadowTexel;
+uniform vec2 uShadowFade;
 uniform vec4 uColor;
 uniform bool uLit;
 uniform vec3 uCamera;
@@ -65,32 +75,57 @@ uniform bool uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 outColor;
+// How much of the sun reaches this point: sixteen bilinear depth compares over four texels
+// soften the edge, and the shadows fade out before the end of the map's reach.
+float sunlight(float away) {
+    if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) {
+        return 1.0;
+    }
+    float lit = 0.0;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            vec2 at = vShadow.xy + (vec2(float(x), float(y)) - 1.5) * uShadowTexel;
+            lit += texture(uShadowMap, vec3(at, vShadow.z));
+        }
+    }
+    return mix(lit / 16.0, 1.0, smoothstep(uShadowFade.x, uShadowFade.y, away));
+}
 void main() {
     vec4 base = uColor * texture(uTexture, vUv);
     vec3 color = base.rgb;
+    float away = length(vWorld - uCamera);
     if (uLit) {
         vec3 n = normalize(vNormal);
         vec3 light = uAmbient;
         for (int i = 0; i < uDirectionalCount; ++i) {
-            light += uDirectionalColor[i] * max(dot(n, -uDirectionalDirection[i]), 0.0);
+            float facing = max(dot(n, -uDirectionalDirection[i]), 0.0);
+            if (i == uShadowLight && facing > 0.0) {
+                facing *= sunlight(away);
+            }
+            light += uDirectionalColor[i] * facing;
         }
         for (int i = 0; i < uPointCount; ++i) {
             vec3 toLight = uPointPosition[i] - vWorld;
             float distance = length(toLight);
-            float fade = clamp(1.0 - distance / uPointRange[i], 0.0, 1.0);
             vec3 towards = toLight / max(distance, 1e-4);
+            // Nearly full over most of the range, then smoothly down to nothing at its end.
+            float reach = clamp(1.0 - pow(distance / uPointRange[i], 4.0), 0.0, 1.0);
             float facing = max(dot(n, towards), 0.0);
             // The cone's cosine; below -1 a point light, lit all round.
             float cone = uPointCone[i];
-            float inside = cone < -1.0 ? 1.0 : smoothstep(cone, mix(cone, 1.0, 0.3),
-                                                           dot(-towards, uPointDirection[i]));
-            light += uPointColor[i] * facing * fade * fade * inside;
+            float inside = 1.0;
+            if (cone >= -1.0) {
+                // A lamp lights the road it looks along: the ground far ahead, met at a grazing
+                // angle, still takes most of it. The cone's edge is soft.
+                facing = min(facing * 6.0, 1.0);
+                inside = smoothstep(cone, mix(cone, 1.0, 0.4), dot(-towards, uPointDirection[i]));
+            }
+            light += uPointColor[i] * facing * reach * reach * inside;
         }
         color *= light;
     }
     if (uFog) {
-        float distance = length(vWorld - uCamera);
-        float clear = clamp((uFogRange.y - distance) / max(uFogRange.y - uFogRange.x, 1e-4),
+        float clear = clamp((uFogRange.y - away) / max(uFogRange.y - uFogRange.x, 1e-4),
                             0.0, 1.0);
         color = mix(uFogColor, color, clear);
     }
@@ -151,6 +186,57 @@ std::array<GLint, 4> viewportPixels(const engine::ViewportRect& r, int width, in
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// The view the shadows are fitted to: the largest on screen, those that draw a scene of their own
+// (clearing to the sky or a colour) before overlays.
+const engine::CameraView* mainView(const std::vector<engine::CameraView>& views, int width,
+                                   int height) {
+    const engine::CameraView* best = nullptr;
+    auto rank = [&](const engine::CameraView& v) {
+        auto [x, y, w, h] = viewportPixels(v.rect, width, height);
+        bool own = v.clear == engine::CameraClear::Sky || v.clear == engine::CameraClear::Color;
+        return std::pair(own, static_cast<long>(std::max(w, 0)) * std::max(h, 0));
+    };
+    for (const engine::CameraView& v : views) {
+        if (!best || rank(v) > rank(*best)) {
+            best = &v;
+        }
+    }
+    return best;
+}
+
+// The sun: the brightest of the directional lights the renderer keeps, by its place among them;
+// -1 when none shines.
+int sunOf(const std::vector<engine::LightView>& lights) {
+    int sun = -1;
+    int directional = 0;
+    float brightest = 0;
+    for (const engine::LightView& light : lights) {
+        if (light.type != engine::LightType::Directional) {
+            continue;
+        }
+        if (directional >= SceneRenderer::maxDirectionalLights) {
+            break;
+        }
+        float brightness =
+            light.intensity * std::max({light.color.r, light.color.g, light.color.b});
+        if (brightness > brightest) {
+            brightest = brightness;
+            sun = directional;
+        }
+        ++directional;
+    }
+    return sun;
+}
+
+const engine::LightView& directionalLight(const std::vector<engine::LightView>& lights, int place) {
+    for (const engine::LightView& light : lights) {
+        if (light.type == engine::LightType::Directional && place-- == 0) {
+            return light;
+        }
+    }
+    return lights.front();
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(GpuTextures& textures)
@@ -175,7 +261,13 @@ SceneRenderer::SceneRenderer(GpuTextures& textures)
           p.uniform("uPointCone"),
           p.uniform("uFog"),
           p.uniform("uFogColor"),
-          p.uniform("uFogRange")};
+          p.uniform("uFogRange"),
+          p.uniform("uShadowMatrix"),
+          p.uniform("uShadowMap"),
+          p.uniform("uShadowLight"),
+          p.uniform("uShadowTexel"),
+          p.uniform("uShadowNormalOffset"),
+          p.uniform("uShadowFade")};
     skyColor_ = skyProgram_.uniform("uColor");
     skyTexture_ = skyProgram_.uniform("uTexture");
     skyUvTransform_ = skyProgram_.uniform("uUvTransform");
@@ -292,6 +384,7 @@ void SceneRenderer::draw(const engine::RenderList& list, int width, int height) 
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
+    drawShadows(list, width, height);
     for (const engine::CameraView& view : list.views) {
         drawView(list, view, width, height);
         particles_.draw(list, view);
@@ -414,6 +507,42 @@ void SceneRenderer::drawSky(const engine::Material& sky) {
     glEnable(GL_CULL_FACE);
 }
 
+void SceneRenderer::drawShadows(const engine::RenderList& list, int width, int height) {
+    int sun = list.shadows ? sunOf(list.lights) : -1;
+    const engine::CameraView* view = mainView(list.views, width, height);
+    shadowLight_ = -1;
+    if (sun < 0 || !view) {
+        return;
+    }
+    shadowBox_ =
+        fitShadowBox(view->view, view->projection, directionalLight(list.lights, sun).direction,
+                     shadowDistance, ShadowMap::size);
+    shadowLight_ = sun;
+    shadowMap_.begin(shadowBox_);
+    for (std::size_t b = 0; b < list.batches.size(); ++b) {
+        const engine::RenderBatch& batch = list.batches[b];
+        if (!batch.castShadows || batch.material->shading == engine::Shading::Transparent) {
+            continue;
+        }
+        const Range& r = ranges_[b];
+        drawCasters(batch, r.first, r.upright, false);
+        drawCasters(batch, r.first + r.upright, r.mirrored, true);
+    }
+    shadowMap_.end();
+}
+
+void SceneRenderer::drawCasters(const engine::RenderBatch& batch, std::size_t firstInstance,
+                                std::size_t count, bool mirrored) {
+    const GpuMesh* mesh = count > 0 ? meshFor(batch.mesh) : nullptr;
+    if (!mesh || mesh->indexCount == 0) {
+        return;
+    }
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    bindInstances(*mesh, instanceBuffer_, firstInstance);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(count));
+}
+
 void SceneRenderer::setLights(const engine::RenderList& list) {
     std::array<float, 3 * maxDirectionalLights> dirDirection{};
     std::array<float, 3 * maxDirectionalLights> dirColor{};
@@ -465,6 +594,16 @@ void SceneRenderer::setLights(const engine::RenderList& list) {
     auto fogColor = clamped(fog.color);
     glUniform3f(u_.fogColor, fogColor[0], fogColor[1], fogColor[2]);
     glUniform2f(u_.fogRange, fog.start, fog.end);
+
+    glUniform1i(u_.shadowLight, shadowLight_);
+    glUniformMatrix4fv(u_.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowBox_.mapMatrix));
+    glUniform1f(u_.shadowTexel, 1.0f / ShadowMap::size);
+    glUniform1f(u_.shadowNormalOffset, 1.5f * shadowBox_.texelSize);
+    glUniform2f(u_.shadowFade, 0.8f * shadowDistance, shadowDistance);
+    glUniform1i(u_.shadowMap, 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void SceneRenderer::drawBatch(const engine::RenderBatch& batch, GLuint buffer,
@@ -483,15 +622,19 @@ void SceneRenderer::drawBatch(const engine::RenderBatch& batch, GLuint buffer,
     glUniform1i(u_.lit, m.shading == engine::Shading::Unlit ? 0 : 1);
     textures_.bind(0, m.mainTexture, Sampling::Scene);
 
-    glBindVertexArray(mesh->vao);
+    bindInstances(*mesh, buffer, firstInstance);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(count));
+}
+
+void SceneRenderer::bindInstances(const GpuMesh& mesh, GLuint buffer, std::size_t firstInstance) {
+    glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     std::size_t offset = firstInstance * sizeof(glm::mat4);
     for (GLuint c = 0; c < 4; ++c) {
         glVertexAttribPointer(worldSlot + c, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
                               reinterpret_cast<const void*>(offset + c * sizeof(glm::vec4)));
     }
-    glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(count));
 }
 
 void SceneRenderer::endFrame() {

@@ -126,7 +126,8 @@ Script level2Headlights(std::function<void(const std::string&)> picture) {
         .then("high beam", tap("HUD/GamePlayGUI/HeadLightHighBeam"))
         .then("picture", pictureOf(picture, "high-beam"))
         .then("lights off", tap("HUD/GamePlayGUI/HeadLightOff"))
-        .then("the lights off", check([beamLit] { return !beamLit(); }, "the headlights off"));
+        .then("the lights off", check([beamLit] { return !beamLit(); }, "the headlights off"))
+        .then("picture", pictureOf(picture, "lights-off"));
     return s;
 }
 

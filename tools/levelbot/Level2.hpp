@@ -16,7 +16,7 @@ namespace levelbot {
 Script level2(DrivingBot& bot, std::function<void(const std::string&)> picture = {});
 
 // The same level at dusk with the tractor's headlights switched by the HUD button through low
-// beam ("low-beam"), high beam ("high-beam") and off.
+// beam ("low-beam"), high beam ("high-beam") and off ("lights-off").
 Script level2Headlights(std::function<void(const std::string&)> picture = {});
 
 } // namespace levelbot

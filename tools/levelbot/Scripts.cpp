@@ -10,6 +10,7 @@
 #include "levelbot/Level8.hpp"
 #include "levelbot/Promo.hpp"
 #include "levelbot/WheelDust.hpp"
+#include "levelbot/Shadows.hpp"
 #include "levelbot/WholeGame.hpp"
 
 namespace levelbot {
@@ -23,6 +24,7 @@ const std::vector<BotScript>& botScripts() {
          [](DrivingBot&, PictureCall picture) { return level2Headlights(picture); }},
         {"wheel-dust", "6Level2Cultivator", 1, wheelDust},
         {"skids", "6Level2Cultivator", 1, hardTurn},
+        {"shadows", "6Level2Cultivator", 1, shadows},
         {"promo", "0Splash", 0, [](DrivingBot&, PictureCall picture) { return promo(picture); }},
         {"demo", "HouseSelectionDemo", 0,
          [](DrivingBot&, PictureCall picture) { return demo(picture); }},

@@ -85,6 +85,7 @@ RenderList buildRenderList() {
     list.skybox = settings.skybox();
     list.ambientColor = settings.ambientColor;
     list.fog = settings.fog;
+    list.shadows = settings.shadows;
     return list;
 }
 

@@ -57,6 +57,7 @@ struct RenderList {
     std::shared_ptr<Material> skybox;
     Color ambientColor;
     Fog fog;
+    bool shadows = true; // the sun casts shadows from batches with castShadows
 };
 
 // The running engine's scene as it stands: active and enabled cameras, renderers with a mesh

@@ -22,7 +22,8 @@ RenderSettings& RenderSettings::current() {
 void SceneLighting::reflect(TypeBuilder<SceneLighting>& t) {
     t.field("skybox", &SceneLighting::skybox)
         .field("ambientColor", &SceneLighting::ambientColor)
-        .field("fog", &SceneLighting::fog);
+        .field("fog", &SceneLighting::fog)
+        .field("shadows", &SceneLighting::shadows);
 }
 
 void SceneLighting::awake() {
@@ -30,6 +31,7 @@ void SceneLighting::awake() {
     settings.setSkybox(skybox);
     settings.ambientColor = ambientColor;
     settings.fog = fog;
+    settings.shadows = shadows;
 }
 
 } // namespace engine

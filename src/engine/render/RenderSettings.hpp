@@ -19,8 +19,8 @@ struct Fog {
     float end = 300;
 };
 
-// The look of the active scene as a whole: sky, ambient light and fog. There is one set per
-// engine; every scene load returns it to these defaults before the new scene wakes, and a scene
+// The look of the active scene as a whole: sky, ambient light, fog and shadows. There is one set
+// per engine; every scene load returns it to these defaults before the new scene wakes, and a scene
 // gives its own with a SceneLighting component. So a sky switched at night lasts until the
 // scene ends, while a material changed at night lasts the whole run.
 class RenderSettings {
@@ -35,17 +35,20 @@ public:
 
     Color ambientColor{0.35f, 0.37f, 0.42f, 1};
     Fog fog;
+    // The sun (the brightest directional light) casts shadows.
+    bool shadows = true;
 
 private:
     std::shared_ptr<Material> skybox_;
 };
 
-// A scene's sky, ambient light and fog, applied to RenderSettings when its object wakes.
+// A scene's sky, ambient light, fog and shadows, applied to RenderSettings when its object wakes.
 class SceneLighting : public Component {
 public:
     std::shared_ptr<Material> skybox;
     Color ambientColor = RenderSettings().ambientColor;
     Fog fog;
+    bool shadows = true;
 
     static void reflect(TypeBuilder<SceneLighting>& t);
 

@@ -183,6 +183,7 @@ TEST_F(RenderListTest, EachSceneBringsItsOwnSkyAndLightsFromItsFile) {
     EXPECT_EQ(settings.ambientColor, (engine::Color{0.2f, 0.2f, 0.3f, 1}));
     EXPECT_TRUE(settings.fog.enabled);
     EXPECT_FLOAT_EQ(settings.fog.end, 80);
+    EXPECT_FALSE(engine::buildRenderList().shadows) << "the yard's sun casts none";
 
     Camera* main = Camera::main();
     ASSERT_NE(main, nullptr);
@@ -198,6 +199,7 @@ TEST_F(RenderListTest, EachSceneBringsItsOwnSkyAndLightsFromItsFile) {
     ASSERT_TRUE(engine.scenes().loadSceneNow("Field"));
     EXPECT_EQ(RenderSettings::current().skybox(), nullptr);
     EXPECT_FALSE(RenderSettings::current().fog.enabled);
+    EXPECT_TRUE(engine::buildRenderList().shadows);
     EXPECT_EQ(Camera::main(), nullptr);
 }
 
