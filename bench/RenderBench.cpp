@@ -14,6 +14,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleEmitter.hpp"
 #include "engine/render/RenderList.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/runtime/Engine.hpp"
@@ -69,8 +70,9 @@ engine::GameObject& element(engine::Engine& engine, engine::GameObject& parent,
     return o;
 }
 
-// A tractor of 20 parts, 200 trees and 100 rocks around the field, worked-ground patches (3000 by
-// default) and a driving HUD of 30 controls.
+// A tractor of 20 parts raising dust from its two rear wheels and spraying soil from its
+// implement (about 300 live particles once running), 200 trees and 100 rocks around the field,
+// worked-ground patches (3000 by default) and a driving HUD of 30 controls.
 void buildLevel(engine::Engine& engine, int patches = 3000) {
     auto cube = engine::Mesh::cube();
     auto cylinder = engine::Mesh::cylinder();
@@ -102,6 +104,22 @@ void buildLevel(engine::Engine& engine, int patches = 3000) {
                  {static_cast<float>(i % 4) - 1.5f, 0.5f + static_cast<float>(i / 4) * 0.3f, 0},
                  wheel ? Vec3(0.8f, 0.3f, 0.8f) : Vec3(0.5f, 0.3f, 0.5f), wheel ? cylinder : cube,
                  wheel ? black : (i == 19 ? glass : red), &tractor);
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto& effect = engine.createObject("Effect" + std::to_string(i));
+        effect.setParent(&tractor, false);
+        effect.transform().setLocalPosition({static_cast<float>(i) - 1, 0.1f, -1.5f});
+        auto& emitter = effect.addComponent<engine::ParticleEmitter>();
+        emitter.rate = 100;
+        emitter.lifetime = 1;
+        emitter.startSpeed = 1.5f;
+        emitter.spread = 60;
+        emitter.startSize = 0.3f;
+        emitter.endSize = 1.2f;
+        emitter.startColor = {0.75f, 0.65f, 0.5f, 0.6f};
+        emitter.endColor = {0.75f, 0.65f, 0.5f, 0};
+        emitter.gravity = {0, -1, 0};
+        emitter.seed = i + 1;
     }
     auto bark = material({0.4f, 0.25f, 0.1f, 1});
     auto leaves = material({0.2f, 0.55f, 0.2f, 1});
@@ -195,7 +213,10 @@ void BM_RenderLevelFrame(benchmark::State& state) {
     engine.input().setScreenSize(1280, 720);
     buildLevel(engine);
     engine::RenderSettings::current().shadows = true;
-    engine.frame(1.0f / 60);
+    // Two seconds, so the effects run at their full count.
+    for (int i = 0; i < 120; ++i) {
+        engine.frame(1.0f / 60);
+    }
     // The first frame uploads the meshes, textures and glyphs.
     renderer->render(engine::buildRenderList(), engine::ui::drawList(), 1280, 720);
     glFinish();
@@ -206,6 +227,7 @@ void BM_RenderLevelFrame(benchmark::State& state) {
     };
     std::size_t batches = 0;
     std::size_t items = 0;
+    std::size_t particles = 0;
     double listMs = 0;
     double uiMs = 0;
     double glMs = 0;
@@ -222,6 +244,10 @@ void BM_RenderLevelFrame(benchmark::State& state) {
         uiMs += ms(drawn - listed);
         glMs += ms(stop - drawn);
         batches = list.batches.size();
+        particles = 0;
+        for (const engine::ParticleBatch& batch : list.particles) {
+            particles += batch.instances.size();
+        }
         items = ui.size();
         glFinish();
         window->swap();
@@ -232,6 +258,7 @@ void BM_RenderLevelFrame(benchmark::State& state) {
     state.counters["renderer_ms"] = benchmark::Counter(glMs, benchmark::Counter::kAvgIterations);
     state.counters["batches"] = static_cast<double>(batches);
     state.counters["ui_items"] = static_cast<double>(items);
+    state.counters["particles"] = static_cast<double>(particles);
     state.counters["shadows"] = engine::RenderSettings::current().shadows ? 1 : 0;
 }
 BENCHMARK(BM_RenderLevelFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
