@@ -8,7 +8,6 @@
 #include "engine/core/Time.hpp"
 
 #include <algorithm>
-#include <functional>
 
 namespace engine {
 namespace {
@@ -16,16 +15,6 @@ namespace {
 // Clock comparisons forgive float rounding in the accumulated frame times, so a call due at 0.1 s
 // runs in the sixth frame at 60 fps rather than the seventh.
 constexpr double dueSlack = 1e-9;
-
-// Entries left behind by cancels and stops are swept out once they outnumber the live ones.
-template <class Entry, class Current>
-void sweep(std::vector<Entry>& heap, std::size_t live, const Current& current) {
-    if (heap.size() <= 2 * live + 64) {
-        return;
-    }
-    std::erase_if(heap, [&](const Entry& e) { return !current(e); });
-    std::make_heap(heap.begin(), heap.end(), std::greater<>());
-}
 
 } // namespace
 
@@ -55,18 +44,6 @@ void Scheduler::Slots<Entry>::clear() {
     live = 0;
 }
 
-void Scheduler::push(std::vector<Due>& heap, Due entry) {
-    heap.push_back(entry);
-    std::push_heap(heap.begin(), heap.end(), std::greater<>());
-}
-
-Scheduler::Due Scheduler::pop(std::vector<Due>& heap) {
-    std::pop_heap(heap.begin(), heap.end(), std::greater<>());
-    Due entry = heap.back();
-    heap.pop_back();
-    return entry;
-}
-
 void Scheduler::unlist(Keys& byObject, const GameObject* object, std::uint32_t slot) {
     auto it = byObject.find(object);
     if (it == byObject.end()) {
@@ -78,13 +55,21 @@ void Scheduler::unlist(Keys& byObject, const GameObject* object, std::uint32_t s
     }
 }
 
+// Entries left behind by cancels and stops are swept out once they outnumber the live ones.
+template <class Current>
+void Scheduler::sweep(DueQueue& queue, std::size_t live, const Current& current) {
+    if (queue.size() > 2 * live + 64) {
+        queue.keepOnly(current);
+    }
+}
+
 void Scheduler::sweepCalls() {
-    sweep(callQueue_, calls_.live, [&](const Due& e) { return current(e); });
+    sweep(callQueue_, calls_.live, [&](const DueEntry& e) { return current(e); });
 }
 
 void Scheduler::sweepRoutines() {
     sweep(routineQueue_, routines_.live,
-          [&](const Due& e) { return currentRoutine(e.key, e.slot); });
+          [&](const DueEntry& e) { return currentRoutine(e.key, e.slot); });
 }
 
 void Scheduler::scheduleCall(Behaviour& target, std::string_view method, float delay, float rate) {
@@ -105,7 +90,7 @@ void Scheduler::scheduleCall(Behaviour& target, std::string_view method, float d
     calls_.entries[slot] =
         DelayedCall{Ref<Behaviour>(target), &target.gameObject(), m, due, rate, order};
     callsByObject_[&target.gameObject()].push_back(slot);
-    push(callQueue_, {due, order, slot});
+    callQueue_.push({due, order, slot});
 }
 
 void Scheduler::dropCall(std::uint32_t slot) {
@@ -139,13 +124,13 @@ bool Scheduler::hasPendingCall(const Behaviour& target, std::string_view method)
 void Scheduler::runDueCalls() {
     double now = time_.time() + dueSlack;
     dueCalls_.clear();
-    while (!callQueue_.empty() && callQueue_.front().due <= now) {
-        Due entry = pop(callQueue_);
+    while (!callQueue_.empty() && callQueue_.top().due <= now) {
+        DueEntry entry = callQueue_.pop();
         if (current(entry)) {
             dueCalls_.push_back(entry);
         }
     }
-    for (const Due& entry : dueCalls_) {
+    for (const DueEntry& entry : dueCalls_) {
         if (!current(entry)) {
             continue; // cancelled by an earlier call
         }
@@ -154,7 +139,7 @@ void Scheduler::runDueCalls() {
         const MethodInfo* method = c.method;
         if (c.rate > 0 && target) {
             c.due += c.rate;
-            push(callQueue_, {c.due, entry.key, entry.slot});
+            callQueue_.push({c.due, entry.key, entry.slot});
         } else {
             dropCall(entry.slot);
         }
@@ -227,15 +212,15 @@ void Scheduler::stepRoutine(std::uint32_t slot) {
     RunningRoutine& waiting = routines_.entries[slot];
     waiting.frame = time_.frameCount();
     waiting.due = promise.wait == Routine::Wait::Seconds ? time_.time() + promise.waitSeconds : 0;
-    push(routineQueue_, {waiting.due, waiting.id, slot});
+    routineQueue_.push({waiting.due, waiting.id, slot});
 }
 
 void Scheduler::runDueRoutines() {
     double now = time_.time() + dueSlack;
     readyRoutines_.clear();
     waitingRoutines_.clear();
-    while (!routineQueue_.empty() && routineQueue_.front().due <= now) {
-        Due entry = pop(routineQueue_);
+    while (!routineQueue_.empty() && routineQueue_.top().due <= now) {
+        DueEntry entry = routineQueue_.pop();
         if (!currentRoutine(entry.key, entry.slot)) {
             continue;
         }
@@ -245,12 +230,15 @@ void Scheduler::runDueRoutines() {
             waitingRoutines_.push_back(entry);
         }
     }
-    for (const Due& entry : waitingRoutines_) {
-        push(routineQueue_, entry);
+    for (const DueEntry& entry : waitingRoutines_) {
+        routineQueue_.push(entry);
     }
-    std::sort(readyRoutines_.begin(), readyRoutines_.end(),
-              [](const Due& a, const Due& b) { return a.key < b.key; });
-    for (const Due& entry : readyRoutines_) {
+    // Routines due together come off the heap in order of starting already.
+    auto byStart = [](const DueEntry& a, const DueEntry& b) { return a.key < b.key; };
+    if (!std::is_sorted(readyRoutines_.begin(), readyRoutines_.end(), byStart)) {
+        std::sort(readyRoutines_.begin(), readyRoutines_.end(), byStart);
+    }
+    for (const DueEntry& entry : readyRoutines_) {
         if (!currentRoutine(entry.key, entry.slot)) {
             continue;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DueQueue.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Routine.hpp"
 
@@ -17,9 +18,10 @@ class Time;
 struct MethodInfo;
 
 // Delayed calls of behaviours' methods by name, and timed routines, by due time on the scaled
-// clock. Both are kept in flat tables of reusable slots; each kind waits in a min-heap by (due
-// time, order of scheduling) that names its slot. A cancelled call or a stopped routine leaves its
-// heap entry behind, to be skipped when it comes up (its slot is free or holds a later one). Calls
+// clock. Both are kept in flat tables of reusable slots; each kind waits in a DueQueue by (due
+// time, order of scheduling) whose entries name their slots. A cancelled call or a stopped routine
+// leaves its entry behind, to be skipped when it comes up (its slot is free or holds a later one,
+// told apart by the key). Calls
 // and routines are also listed by object, so that hiding or destroying one costs only its own.
 class Scheduler {
 public:
@@ -72,16 +74,6 @@ private:
         bool running = false; // inside resume: a stop only marks it
         bool stopped = false;
     };
-    // One entry of a heap; `key` is the call's scheduling order or the routine's id, which the
-    // slot still holds while the entry is current.
-    struct Due {
-        double due;
-        std::uint64_t key;
-        std::uint32_t slot;
-        bool operator>(const Due& other) const {
-            return due != other.due ? due > other.due : key > other.key;
-        }
-    };
     // A flat table whose freed slots are taken again first.
     template <class Entry>
     struct Slots {
@@ -95,10 +87,10 @@ private:
     };
     using Keys = std::unordered_map<const GameObject*, std::vector<std::uint32_t>>;
 
-    static void push(std::vector<Due>& heap, Due entry);
-    static Due pop(std::vector<Due>& heap);
+    template <class Current>
+    static void sweep(DueQueue& queue, std::size_t live, const Current& current);
     static void unlist(Keys& byObject, const GameObject* object, std::uint32_t slot);
-    bool current(const Due& call) const { return calls_.entries[call.slot].order == call.key; }
+    bool current(const DueEntry& call) const { return calls_.entries[call.slot].order == call.key; }
     bool currentRoutine(std::uint64_t id, std::uint32_t slot) const {
         return routines_.entries[slot].id == id;
     }
@@ -112,19 +104,19 @@ private:
 
     const Time& time_;
     Slots<DelayedCall> calls_;
-    std::vector<Due> callQueue_;
+    DueQueue callQueue_;
     Keys callsByObject_;
     std::uint64_t nextCallOrder_ = 1;
     Slots<RunningRoutine> routines_;
     // Only for stops by id; the frame's own work goes by slot.
     std::unordered_map<std::uint64_t, std::uint32_t> routineSlots_;
-    std::vector<Due> routineQueue_;
+    DueQueue routineQueue_;
     Keys routinesByObject_;
     std::uint64_t nextRoutineId_ = 1;
     // Reused from frame to frame.
-    std::vector<Due> dueCalls_;
-    std::vector<Due> readyRoutines_;
-    std::vector<Due> waitingRoutines_;
+    std::vector<DueEntry> dueCalls_;
+    std::vector<DueEntry> readyRoutines_;
+    std::vector<DueEntry> waitingRoutines_;
 };
 
 } // namespace engine
