@@ -18,6 +18,14 @@ GameObject::GameObject(std::string name, Scene* scene)
 
 GameObject::~GameObject() = default;
 
+void GameObject::setName(std::string name) {
+    if (!parent_ && scene_) {
+        scene_->renameRoot(*this, std::move(name));
+    } else {
+        name_ = std::move(name);
+    }
+}
+
 void GameObject::setTag(std::string_view tag) {
     if (!tags::isKnown(tag)) {
         log::error("Tag: " + std::string(tag) + " is not defined.");

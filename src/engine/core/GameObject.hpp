@@ -21,7 +21,7 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
     // Unknown tags are refused with an error in the log; the tag stays as it was.
     void setTag(std::string_view tag);

@@ -21,7 +21,14 @@ void Lifecycle::reportFailure(Component& c, const char* what, const char* messag
 void Lifecycle::awaken(Component& c) {
     c.awoken_ = true;
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
-        World::current().behaviours_.push_back(b);
+        const TypeInfo* type = TypeRegistry::global().typeOf(c);
+        std::uint8_t hooks = type ? type->frameHooks : allFrameHooks;
+        auto& lists = World::current().behaviours_;
+        for (std::size_t i = 0; i < lists.size(); ++i) {
+            if (hooks & frameHookBit(static_cast<FrameHook>(i))) {
+                lists[i].push_back(b);
+            }
+        }
     }
     guarded(c, "awake", [&] { c.awake(); });
 }
@@ -150,6 +157,7 @@ void Lifecycle::destroyTree(GameObject& object) {
         }
     }
     World::current().scheduler().objectDestroyed(object);
+    World::current().destroyedThisFrame_ = true;
     for (auto& c : object.components_) {
         c->markDead();
     }

@@ -3,6 +3,7 @@
 #include "engine/core/FieldValue.hpp"
 #include "engine/core/Ref.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,6 +71,8 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::vector<FloatProperty> properties;
+    // For behaviours: the frame passes the class takes part in (a FrameHook mask).
+    std::uint8_t frameHooks = 0xff;
 
     const FloatProperty* findProperty(std::string_view property) const;
     const FieldInfo* findField(std::string_view field) const;

@@ -67,7 +67,7 @@ public:
 
     bool valid() const { return static_cast<bool>(handle_); }
     bool done() const { return !handle_ || handle_.done(); }
-    promise_type& promise() { return handle_.promise(); }
+    Handle handle() const { return handle_; }
     void resume() { handle_.resume(); }
 
 private:

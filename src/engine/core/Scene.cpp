@@ -16,8 +16,40 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
         parent->children_.push_back(std::move(object));
     } else {
         roots_.push_back(std::move(object));
+        listRoot(ref);
     }
     return ref;
+}
+
+const std::vector<GameObject*>& Scene::rootsNamed(std::string_view name) const {
+    static const std::vector<GameObject*> none;
+    auto it = rootsByName_.find(name);
+    return it == rootsByName_.end() ? none : it->second;
+}
+
+void Scene::listRoot(GameObject& root) {
+    auto it = rootsByName_.find(std::string_view(root.name()));
+    if (it == rootsByName_.end()) {
+        it = rootsByName_.emplace(root.name(), std::vector<GameObject*>{}).first;
+    }
+    it->second.push_back(&root);
+}
+
+void Scene::unlistRoot(GameObject& root) {
+    auto it = rootsByName_.find(std::string_view(root.name()));
+    if (it == rootsByName_.end()) {
+        return;
+    }
+    std::erase(it->second, &root);
+    if (it->second.empty()) {
+        rootsByName_.erase(it);
+    }
+}
+
+void Scene::renameRoot(GameObject& root, std::string name) {
+    unlistRoot(root);
+    root.name_ = std::move(name);
+    listRoot(root);
 }
 
 std::vector<GameObject*> Scene::roots() const {
@@ -49,6 +81,7 @@ std::unique_ptr<GameObject> Scene::releaseRoot(GameObject& root) {
     }
     auto owned = std::move(*it);
     roots_.erase(it);
+    unlistRoot(root);
     return owned;
 }
 
@@ -62,6 +95,7 @@ void Scene::adoptRoot(std::unique_ptr<GameObject> root, std::size_t position) {
     move(*root);
     root->parent_ = nullptr;
     root->transform().parentChanged();
+    listRoot(*root);
     if (position >= roots_.size()) {
         roots_.push_back(std::move(root));
     } else {

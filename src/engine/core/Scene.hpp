@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -28,6 +30,8 @@ public:
     GameObject* root(std::size_t index) const {
         return index < roots_.size() ? roots_[index].get() : nullptr;
     }
+    // The roots of that name, in no set order; empty when there are none.
+    const std::vector<GameObject*>& rootsNamed(std::string_view name) const;
     // Every object of the scene, parents before children, in child order.
     void forEachObject(const std::function<void(GameObject&)>& visit) const;
     // The first component of class T in the scene, on hidden objects too.
@@ -49,10 +53,23 @@ private:
 
     std::unique_ptr<GameObject> releaseRoot(GameObject& root);
     void adoptRoot(std::unique_ptr<GameObject> root, std::size_t position = SIZE_MAX);
+    void renameRoot(GameObject& root, std::string name);
+    void listRoot(GameObject& root);
+    void unlistRoot(GameObject& root);
+
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
 
     std::string name_;
     int buildIndex_;
     std::vector<std::unique_ptr<GameObject>> roots_;
+    // A level lays hundreds of roots (worked ground): paths are looked up through this.
+    std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>>
+        rootsByName_;
 };
 
 } // namespace engine

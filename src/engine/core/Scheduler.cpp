@@ -8,7 +8,6 @@
 #include "engine/core/Time.hpp"
 
 #include <algorithm>
-#include <functional>
 
 namespace engine {
 namespace {
@@ -17,39 +16,60 @@ namespace {
 // runs in the sixth frame at 60 fps rather than the seventh.
 constexpr double dueSlack = 1e-9;
 
-// Entries left behind by cancels and stops are swept out once they outnumber the live ones.
-template <class Live, class Entry>
-void sweep(std::vector<Entry>& heap, const Live& live) {
-    if (heap.size() <= 2 * live.size() + 64) {
-        return;
-    }
-    std::erase_if(heap, [&](const Entry& e) { return !live.contains(e.key); });
-    std::make_heap(heap.begin(), heap.end(), std::greater<>());
-}
-
 } // namespace
 
-void Scheduler::push(std::vector<Due>& heap, Due entry) {
-    heap.push_back(entry);
-    std::push_heap(heap.begin(), heap.end(), std::greater<>());
+template <class Entry>
+std::uint32_t Scheduler::Slots<Entry>::take() {
+    ++live;
+    if (!free.empty()) {
+        std::uint32_t slot = free.back();
+        free.pop_back();
+        return slot;
+    }
+    entries.emplace_back();
+    return static_cast<std::uint32_t>(entries.size() - 1);
 }
 
-Scheduler::Due Scheduler::pop(std::vector<Due>& heap) {
-    std::pop_heap(heap.begin(), heap.end(), std::greater<>());
-    Due entry = heap.back();
-    heap.pop_back();
-    return entry;
+template <class Entry>
+void Scheduler::Slots<Entry>::release(std::uint32_t slot) {
+    entries[slot] = Entry{};
+    free.push_back(slot);
+    --live;
 }
 
-void Scheduler::unlist(Keys& byObject, const GameObject* object, std::uint64_t key) {
+template <class Entry>
+void Scheduler::Slots<Entry>::clear() {
+    entries.clear();
+    free.clear();
+    live = 0;
+}
+
+void Scheduler::unlist(Keys& byObject, const GameObject* object, std::uint32_t slot) {
     auto it = byObject.find(object);
     if (it == byObject.end()) {
         return;
     }
-    std::erase(it->second, key);
+    std::erase(it->second, slot);
     if (it->second.empty()) {
         byObject.erase(it);
     }
+}
+
+// Entries left behind by cancels and stops are swept out once they outnumber the live ones.
+template <class Current>
+void Scheduler::sweep(DueQueue& queue, std::size_t live, const Current& current) {
+    if (queue.size() > 2 * live + 64) {
+        queue.keepOnly(current);
+    }
+}
+
+void Scheduler::sweepCalls() {
+    sweep(callQueue_, calls_.live, [&](const DueEntry& e) { return current(e); });
+}
+
+void Scheduler::sweepRoutines() {
+    sweep(routineQueue_, routines_.live,
+          [&](const DueEntry& e) { return currentRoutine(e.key, e.slot); });
 }
 
 void Scheduler::scheduleCall(Behaviour& target, std::string_view method, float delay, float rate) {
@@ -66,15 +86,16 @@ void Scheduler::scheduleCall(Behaviour& target, std::string_view method, float d
     }
     std::uint64_t order = nextCallOrder_++;
     double due = time_.time() + std::max(delay, 0.0f);
-    calls_.emplace(order, DelayedCall{Ref<Behaviour>(target), &target.gameObject(), m, due, rate});
-    callsByObject_[&target.gameObject()].push_back(order);
-    push(callQueue_, {due, order});
+    std::uint32_t slot = calls_.take();
+    calls_.entries[slot] =
+        DelayedCall{Ref<Behaviour>(target), &target.gameObject(), m, due, rate, order};
+    callsByObject_[&target.gameObject()].push_back(slot);
+    callQueue_.push({due, order, slot});
 }
 
-void Scheduler::dropCall(std::uint64_t order) {
-    auto it = calls_.find(order);
-    unlist(callsByObject_, it->second.object, order);
-    calls_.erase(it);
+void Scheduler::dropCall(std::uint32_t slot) {
+    unlist(callsByObject_, calls_.entries[slot].object, slot);
+    calls_.release(slot);
 }
 
 void Scheduler::cancelCalls(const Behaviour& target, std::optional<std::string_view> method) {
@@ -82,20 +103,20 @@ void Scheduler::cancelCalls(const Behaviour& target, std::optional<std::string_v
     if (listed == callsByObject_.end()) {
         return;
     }
-    for (std::uint64_t order : std::vector(listed->second)) {
-        const DelayedCall& c = calls_.at(order);
+    for (std::uint32_t slot : std::vector(listed->second)) {
+        const DelayedCall& c = calls_.entries[slot];
         if (c.target.get() == &target && (!method || c.method->name == *method)) {
-            dropCall(order);
+            dropCall(slot);
         }
     }
-    sweep(callQueue_, calls_);
+    sweepCalls();
 }
 
 bool Scheduler::hasPendingCall(const Behaviour& target, std::string_view method) const {
     auto listed = callsByObject_.find(&target.gameObject());
     return listed != callsByObject_.end() &&
-           std::any_of(listed->second.begin(), listed->second.end(), [&](std::uint64_t order) {
-               const DelayedCall& c = calls_.at(order);
+           std::any_of(listed->second.begin(), listed->second.end(), [&](std::uint32_t slot) {
+               const DelayedCall& c = calls_.entries[slot];
                return c.target.get() == &target && c.method->name == method;
            });
 }
@@ -103,24 +124,24 @@ bool Scheduler::hasPendingCall(const Behaviour& target, std::string_view method)
 void Scheduler::runDueCalls() {
     double now = time_.time() + dueSlack;
     dueCalls_.clear();
-    while (!callQueue_.empty() && callQueue_.front().due <= now) {
-        Due entry = pop(callQueue_);
-        if (calls_.contains(entry.key)) {
+    while (!callQueue_.empty() && callQueue_.top().due <= now) {
+        DueEntry entry = callQueue_.pop();
+        if (current(entry)) {
             dueCalls_.push_back(entry);
         }
     }
-    for (const Due& entry : dueCalls_) {
-        auto it = calls_.find(entry.key);
-        if (it == calls_.end()) {
+    for (const DueEntry& entry : dueCalls_) {
+        if (!current(entry)) {
             continue; // cancelled by an earlier call
         }
-        Behaviour* target = it->second.target.get();
-        const MethodInfo* method = it->second.method;
-        if (it->second.rate > 0 && target) {
-            it->second.due += it->second.rate;
-            push(callQueue_, {it->second.due, entry.key});
+        DelayedCall& c = calls_.entries[entry.slot];
+        Behaviour* target = c.target.get();
+        const MethodInfo* method = c.method;
+        if (c.rate > 0 && target) {
+            c.due += c.rate;
+            callQueue_.push({c.due, entry.key, entry.slot});
         } else {
-            dropCall(entry.key);
+            dropCall(entry.slot);
         }
         if (target) {
             Lifecycle::guarded(*target, method->name.c_str(),
@@ -139,32 +160,40 @@ std::uint64_t Scheduler::startRoutine(Behaviour& owner, Routine routine) {
         return 0;
     }
     std::uint64_t id = nextRoutineId_++;
-    RunningRoutine entry;
+    std::uint32_t slot = routines_.take();
+    RunningRoutine& entry = routines_.entries[slot];
     entry.owner = Ref<Behaviour>(owner);
     entry.object = &owner.gameObject();
     entry.routine = std::move(routine);
-    routines_.emplace(id, std::move(entry));
-    routinesByObject_[&owner.gameObject()].push_back(id);
+    entry.id = id;
+    routineSlots_.emplace(id, slot);
+    routinesByObject_[&owner.gameObject()].push_back(slot);
     // The first step runs at once, inside the start call.
-    stepRoutine(id);
+    stepRoutine(slot);
     return id;
 }
 
-void Scheduler::endRoutine(std::uint64_t id) {
-    auto it = routines_.find(id);
-    unlist(routinesByObject_, it->second.object, id);
-    routines_.erase(it);
+void Scheduler::endRoutine(std::uint32_t slot) {
+    RunningRoutine& r = routines_.entries[slot];
+    unlist(routinesByObject_, r.object, slot);
+    routineSlots_.erase(r.id);
+    // The routine's frame goes last, with the table in order: its locals may reach the scheduler
+    // as they end.
+    Routine ended = std::move(r.routine);
+    routines_.release(slot);
 }
 
-// Resumes one routine and queues its next wait; a finished, failed or stopped one ends.
-void Scheduler::stepRoutine(std::uint64_t id) {
-    RunningRoutine& r = routines_.at(id);
-    Behaviour* owner = r.owner.get();
-    r.running = true;
-    r.routine.resume();
+// Resumes one routine and queues its next wait; a finished, failed or stopped one ends. The
+// routine may start others meanwhile, which can move the table: its entry is looked up again.
+void Scheduler::stepRoutine(std::uint32_t slot) {
+    Behaviour* owner = routines_.entries[slot].owner.get();
+    routines_.entries[slot].running = true;
+    Routine::Handle handle = routines_.entries[slot].routine.handle();
+    handle.resume();
+    RunningRoutine& r = routines_.entries[slot];
     r.running = false;
-    auto& promise = r.routine.promise();
-    bool finished = r.stopped || r.routine.done();
+    auto& promise = handle.promise();
+    bool finished = r.stopped || handle.done();
     if (promise.error) {
         std::exception_ptr error = std::exchange(promise.error, nullptr);
         try {
@@ -177,58 +206,66 @@ void Scheduler::stepRoutine(std::uint64_t id) {
         finished = true;
     }
     if (finished) {
-        endRoutine(id);
+        endRoutine(slot);
         return;
     }
-    r.frame = time_.frameCount();
-    r.due = promise.wait == Routine::Wait::Seconds ? time_.time() + promise.waitSeconds : 0;
-    push(routineQueue_, {r.due, id});
+    RunningRoutine& waiting = routines_.entries[slot];
+    waiting.frame = time_.frameCount();
+    waiting.due = promise.wait == Routine::Wait::Seconds ? time_.time() + promise.waitSeconds : 0;
+    routineQueue_.push({waiting.due, waiting.id, slot});
 }
 
 void Scheduler::runDueRoutines() {
     double now = time_.time() + dueSlack;
     readyRoutines_.clear();
     waitingRoutines_.clear();
-    while (!routineQueue_.empty() && routineQueue_.front().due <= now) {
-        Due entry = pop(routineQueue_);
-        auto it = routines_.find(entry.key);
-        if (it == routines_.end()) {
+    while (!routineQueue_.empty() && routineQueue_.top().due <= now) {
+        DueEntry entry = routineQueue_.pop();
+        if (!currentRoutine(entry.key, entry.slot)) {
             continue;
         }
-        if (it->second.frame < time_.frameCount()) {
-            readyRoutines_.push_back(entry.key);
+        if (routines_.entries[entry.slot].frame < time_.frameCount()) {
+            readyRoutines_.push_back(entry);
         } else {
             waitingRoutines_.push_back(entry);
         }
     }
-    for (const Due& entry : waitingRoutines_) {
-        push(routineQueue_, entry);
+    for (const DueEntry& entry : waitingRoutines_) {
+        routineQueue_.push(entry);
     }
-    std::sort(readyRoutines_.begin(), readyRoutines_.end());
-    for (std::uint64_t id : readyRoutines_) {
-        auto it = routines_.find(id);
-        if (it == routines_.end()) {
+    // Routines due together come off the heap in order of starting already.
+    auto byStart = [](const DueEntry& a, const DueEntry& b) { return a.key < b.key; };
+    if (!std::is_sorted(readyRoutines_.begin(), readyRoutines_.end(), byStart)) {
+        std::sort(readyRoutines_.begin(), readyRoutines_.end(), byStart);
+    }
+    for (const DueEntry& entry : readyRoutines_) {
+        if (!currentRoutine(entry.key, entry.slot)) {
             continue;
         }
-        if (!it->second.owner || !it->second.owner->gameObject().activeInHierarchy()) {
-            endRoutine(id);
+        const RunningRoutine& r = routines_.entries[entry.slot];
+        if (!r.owner || !r.owner->gameObject().activeInHierarchy()) {
+            endRoutine(entry.slot);
             continue;
         }
-        stepRoutine(id);
+        stepRoutine(entry.slot);
     }
 }
 
 // A routine inside its own step is only marked; it ends when the step returns.
 void Scheduler::stopRoutine(std::uint64_t id) {
-    auto it = routines_.find(id);
-    if (it == routines_.end()) {
-        return;
+    auto it = routineSlots_.find(id);
+    if (it != routineSlots_.end()) {
+        stopRoutineIn(it->second);
     }
-    if (it->second.running) {
-        it->second.stopped = true;
+}
+
+void Scheduler::stopRoutineIn(std::uint32_t slot) {
+    RunningRoutine& r = routines_.entries[slot];
+    if (r.running) {
+        r.stopped = true;
     } else {
-        endRoutine(id);
-        sweep(routineQueue_, routines_);
+        endRoutine(slot);
+        sweepRoutines();
     }
 }
 
@@ -237,10 +274,16 @@ void Scheduler::stopRoutines(const GameObject& object, const Behaviour* owner) {
     if (listed == routinesByObject_.end()) {
         return;
     }
-    for (std::uint64_t id : std::vector(listed->second)) {
-        if (!owner || routines_.at(id).owner.get() == owner) {
-            stopRoutine(id);
+    // Ending one may end others: each is still looked for by its id.
+    std::vector<std::uint64_t> ids;
+    for (std::uint32_t slot : listed->second) {
+        const RunningRoutine& r = routines_.entries[slot];
+        if (!owner || r.owner.get() == owner) {
+            ids.push_back(r.id);
         }
+    }
+    for (std::uint64_t id : ids) {
+        stopRoutine(id);
     }
 }
 
@@ -258,14 +301,15 @@ void Scheduler::objectDestroyed(const GameObject& object) {
     if (listed == callsByObject_.end()) {
         return;
     }
-    for (std::uint64_t order : std::vector(listed->second)) {
-        dropCall(order);
+    for (std::uint32_t slot : std::vector(listed->second)) {
+        dropCall(slot);
     }
-    sweep(callQueue_, calls_);
+    sweepCalls();
 }
 
 void Scheduler::clear() {
     routines_.clear();
+    routineSlots_.clear();
     routineQueue_.clear();
     routinesByObject_.clear();
     calls_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DueQueue.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Routine.hpp"
 
@@ -17,9 +18,11 @@ class Time;
 struct MethodInfo;
 
 // Delayed calls of behaviours' methods by name, and timed routines, by due time on the scaled
-// clock. Each kind waits in a min-heap by (due time, order of scheduling); a cancelled call or a
-// stopped routine leaves its heap entry behind, to be skipped when it comes up. Calls and
-// routines are also listed by object, so that hiding or destroying one costs only its own.
+// clock. Both are kept in flat tables of reusable slots; each kind waits in a DueQueue by (due
+// time, order of scheduling) whose entries name their slots. A cancelled call or a stopped routine
+// leaves its entry behind, to be skipped when it comes up (its slot is free or holds a later one,
+// told apart by the key). Calls
+// and routines are also listed by object, so that hiding or destroying one costs only its own.
 class Scheduler {
 public:
     explicit Scheduler(const Time& time) : time_(time) {}
@@ -48,58 +51,72 @@ public:
     // the frame it began.
     void runDueRoutines();
 
-    std::size_t pendingCallCount() const { return calls_.size(); }
-    std::size_t runningRoutineCount() const { return routines_.size(); }
+    std::size_t pendingCallCount() const { return calls_.live; }
+    std::size_t runningRoutineCount() const { return routines_.live; }
     void clear();
 
 private:
     struct DelayedCall {
         Ref<Behaviour> target;
-        const GameObject* object;
-        const MethodInfo* method;
-        double due;
-        float rate;
+        const GameObject* object = nullptr;
+        const MethodInfo* method = nullptr;
+        double due = 0;
+        float rate = 0;
+        std::uint64_t order = 0; // 0: a free slot
     };
     struct RunningRoutine {
         Ref<Behaviour> owner;
-        const GameObject* object;
+        const GameObject* object = nullptr;
         Routine routine;
         double due = 0;
         long frame = 0;       // the frame in which the current wait began
+        std::uint64_t id = 0; // 0: a free slot
         bool running = false; // inside resume: a stop only marks it
         bool stopped = false;
     };
-    // One entry of a heap; `key` is the call's scheduling order or the routine's id.
-    struct Due {
-        double due;
-        std::uint64_t key;
-        bool operator>(const Due& other) const {
-            return due != other.due ? due > other.due : key > other.key;
-        }
-    };
-    using Keys = std::unordered_map<const GameObject*, std::vector<std::uint64_t>>;
+    // A flat table whose freed slots are taken again first.
+    template <class Entry>
+    struct Slots {
+        std::vector<Entry> entries;
+        std::vector<std::uint32_t> free;
+        std::size_t live = 0;
 
-    static void push(std::vector<Due>& heap, Due entry);
-    static Due pop(std::vector<Due>& heap);
-    static void unlist(Keys& byObject, const GameObject* object, std::uint64_t key);
-    void dropCall(std::uint64_t order);
-    void stepRoutine(std::uint64_t id);
+        std::uint32_t take();
+        void release(std::uint32_t slot);
+        void clear();
+    };
+    using Keys = std::unordered_map<const GameObject*, std::vector<std::uint32_t>>;
+
+    template <class Current>
+    static void sweep(DueQueue& queue, std::size_t live, const Current& current);
+    static void unlist(Keys& byObject, const GameObject* object, std::uint32_t slot);
+    bool current(const DueEntry& call) const { return calls_.entries[call.slot].order == call.key; }
+    bool currentRoutine(std::uint64_t id, std::uint32_t slot) const {
+        return routines_.entries[slot].id == id;
+    }
+    void dropCall(std::uint32_t slot);
+    void sweepCalls();
+    void sweepRoutines();
+    void stepRoutine(std::uint32_t slot);
     void stopRoutines(const GameObject& object, const Behaviour* owner);
-    void endRoutine(std::uint64_t id);
+    void stopRoutineIn(std::uint32_t slot);
+    void endRoutine(std::uint32_t slot);
 
     const Time& time_;
-    std::unordered_map<std::uint64_t, DelayedCall> calls_;
-    std::vector<Due> callQueue_;
+    Slots<DelayedCall> calls_;
+    DueQueue callQueue_;
     Keys callsByObject_;
-    std::uint64_t nextCallOrder_ = 0;
-    std::unordered_map<std::uint64_t, RunningRoutine> routines_;
-    std::vector<Due> routineQueue_;
+    std::uint64_t nextCallOrder_ = 1;
+    Slots<RunningRoutine> routines_;
+    // Only for stops by id; the frame's own work goes by slot.
+    std::unordered_map<std::uint64_t, std::uint32_t> routineSlots_;
+    DueQueue routineQueue_;
     Keys routinesByObject_;
     std::uint64_t nextRoutineId_ = 1;
     // Reused from frame to frame.
-    std::vector<Due> dueCalls_;
-    std::vector<std::uint64_t> readyRoutines_;
-    std::vector<Due> waitingRoutines_;
+    std::vector<DueEntry> dueCalls_;
+    std::vector<DueEntry> readyRoutines_;
+    std::vector<DueEntry> waitingRoutines_;
 };
 
 } // namespace engine

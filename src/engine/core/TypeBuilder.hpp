@@ -293,6 +293,9 @@ const TypeInfo& registerType(std::string name) {
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
             info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
         }
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            info.frameHooks = frameHooksOf<T>();
+        }
         if constexpr (Reflected<T>) {
             TypeBuilder<T> builder(info);
             T::reflect(builder);

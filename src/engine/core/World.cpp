@@ -84,11 +84,12 @@ void World::runPendingStarts() {
     pendingStarts_.clear();
 }
 
-void World::forEachBehaviour(void (*call)(Behaviour&)) {
+void World::forEachBehaviour(FrameHook hook, void (*call)(Behaviour&)) {
     // Behaviours woken during this pass wait for their start; index by the size at the start.
-    std::size_t count = behaviours_.size();
+    const std::vector<Behaviour*>& listed = behaviours_[static_cast<std::size_t>(hook)];
+    std::size_t count = listed.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = listed[i];
         if (b->alive() && b->started_ && b->enabledActive_) {
             call(*b);
         }
@@ -110,7 +111,11 @@ void World::destroyPending() {
 }
 
 void World::sweepDead() {
-    std::erase_if(behaviours_, [](Behaviour* b) { return !b->alive(); });
+    if (std::exchange(destroyedThisFrame_, false)) {
+        for (auto& listed : behaviours_) {
+            std::erase_if(listed, [](Behaviour* b) { return !b->alive(); });
+        }
+    }
     graveyard_.clear();
 }
 
@@ -184,19 +189,34 @@ void World::forEachActiveObject(const std::function<bool(GameObject&)>& visit) c
     }
 }
 
-// A path names a root first, so only the roots are looked at, not every object below them.
+// A path names a root first, so only the roots of that name are looked at. Where a scene has
+// several, the first in the scene's order that holds the rest of the path wins.
 GameObject* World::find(std::string_view nameOrPath) const {
     std::size_t slash = nameOrPath.find('/');
     if (slash != std::string_view::npos) {
         std::string_view first = nameOrPath.substr(0, slash);
         std::string_view rest = nameOrPath.substr(slash + 1);
+        auto below = [&](const GameObject& root) -> GameObject* {
+            if (!root.activeInHierarchy() || !root.alive() || root.name() != first) {
+                return nullptr;
+            }
+            GameObject* hit = root.findPath(rest);
+            return hit && hit->activeInHierarchy() ? hit : nullptr;
+        };
         for (Scene* scene : loadedScenes()) {
-            for (GameObject* root : scene->roots()) {
-                if (root->activeInHierarchy() && root->alive() && root->name() == first) {
-                    GameObject* hit = root->findPath(rest);
-                    if (hit && hit->activeInHierarchy()) {
-                        return hit;
-                    }
+            const std::vector<GameObject*>& named = scene->rootsNamed(first);
+            if (named.size() == 1) {
+                if (GameObject* hit = below(*named.front())) {
+                    return hit;
+                }
+                continue;
+            }
+            if (named.empty()) {
+                continue;
+            }
+            for (const auto& root : scene->roots_) {
+                if (GameObject* hit = below(*root)) {
+                    return hit;
                 }
             }
         }

@@ -8,6 +8,7 @@
 #include "engine/core/Scheduler.hpp"
 #include "engine/core/Time.hpp"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -123,7 +124,8 @@ public:
 protected:
     // The frame's own steps, for the engine that drives it.
     void runPendingStarts();
-    void forEachBehaviour(void (*call)(Behaviour&));
+    // The behaviours that have the hook of their own (see FrameHook), in order of waking.
+    void forEachBehaviour(FrameHook hook, void (*call)(Behaviour&));
     // Every system, in the order added; a system may add or remove systems meanwhile.
     void forEachSystem(void (*call)(EngineSystem&));
     void destroyPending();
@@ -143,7 +145,10 @@ private:
     std::unique_ptr<Scene> active_;
     std::vector<EngineSystem*> systems_;
     std::vector<std::unique_ptr<EngineSystem>> ownedSystems_;
-    std::vector<Behaviour*> behaviours_;
+    // Woken behaviours, one list per frame hook; dead ones leave at the end of a frame in which
+    // something was destroyed.
+    std::array<std::vector<Behaviour*>, frameHookCount> behaviours_;
+    bool destroyedThisFrame_ = false;
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<GameObject>> pendingDestroys_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;

@@ -65,7 +65,7 @@ void Engine::frame(float unscaledDeltaTime) {
     while (time_.fixedAccumulator_ + fixedSlack >= Time::fixedDeltaTime &&
            steps < Time::maxFixedStepsPerFrame) {
         time_.inFixedStep_ = true;
-        forEachBehaviour(&Lifecycle::fixedUpdate);
+        forEachBehaviour(FrameHook::FixedUpdate, &Lifecycle::fixedUpdate);
         forEachSystem([](EngineSystem& s) { s.onFixedStep(); });
         time_.inFixedStep_ = false;
         time_.fixedAccumulator_ -= Time::fixedDeltaTime;
@@ -76,11 +76,11 @@ void Engine::frame(float unscaledDeltaTime) {
     }
 
     runPendingStarts();
-    forEachBehaviour(&Lifecycle::update);
+    forEachBehaviour(FrameHook::Update, &Lifecycle::update);
     scheduler_.runDueCalls();
     scheduler_.runDueRoutines();
-    forEachBehaviour(&Lifecycle::lateUpdate);
-    forEachBehaviour(&Lifecycle::renderFrame);
+    forEachBehaviour(FrameHook::LateUpdate, &Lifecycle::lateUpdate);
+    forEachBehaviour(FrameHook::RenderFrame, &Lifecycle::renderFrame);
     forEachSystem([](EngineSystem& s) { s.onFrameEnd(); });
     endOfFrame();
 }

@@ -105,6 +105,16 @@ TEST_F(DelayedCalls, DuplicatesAllRunAndCancelRemovesByNameOrAll) {
     EXPECT_EQ(std::count(after.begin(), after.end(), "p.Pong"), 0);
 }
 
+// A cancelled call's place goes to the next one scheduled: the old call's time must not run it.
+TEST_F(DelayedCalls, ACallInACancelledCallsPlaceRunsAtItsOwnTime) {
+    auto& p = probe(make("o"), "p");
+    p.invoke("Ping", 0.1f);
+    p.cancelInvoke("Ping");
+    p.invoke("Pong", 0.5f);
+    EXPECT_THAT(framesOf("p.Pong", 40), ElementsAre(30));
+    EXPECT_FALSE(p.isInvoking("Pong"));
+}
+
 TEST_F(DelayedCalls, RepeatingRunsAfterTheFirstDelayThenAtItsRate) {
     auto& p = probe(make("o"), "p");
     p.invokeRepeating("Ping", 0.5f, 0.25f);

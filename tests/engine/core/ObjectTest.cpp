@@ -86,6 +86,69 @@ TEST_F(Objects, FindsSeeActiveObjectsOnly) {
     EXPECT_EQ(engine.findObjectOfType<engine::Transform>(), &hidden.transform());
 }
 
+namespace {
+
+// A path lookup as a plain walk over every root, in order: what find must agree with.
+engine::GameObject* scanForPath(engine::Engine& engine, std::string_view path) {
+    std::size_t slash = path.find('/');
+    for (engine::Scene* scene : engine.loadedScenes()) {
+        for (engine::GameObject* root : scene->roots()) {
+            if (root->alive() && root->activeInHierarchy() &&
+                root->name() == path.substr(0, slash)) {
+                engine::GameObject* hit = root->findPath(path.substr(slash + 1));
+                if (hit && hit->activeInHierarchy()) {
+                    return hit;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Roots come and go, are renamed, share names and move between parents and scenes; a path
+// lookup always finds what a walk over every root finds.
+TEST_F(Objects, PathLookupsAgreeWithAWalkOverEveryRoot) {
+    auto& hud = make("HUD");
+    make("Panel", &hud);
+    auto& twinA = make("Twin");
+    auto& twinB = make("Twin");
+    make("Only", &twinB);
+    make("Both", &twinA);
+    make("Both", &twinB);
+    auto& loose = make("Loose");
+    auto& kept = make("Kept");
+    make("Inner", &kept);
+    const std::vector<std::string> paths = {"HUD/Panel",  "Twin/Only", "Twin/Both",   "Twin/None",
+                                            "Loose/Part", "Twin/Part", "Mover/Panel", "Kept/Inner"};
+    auto agree = [&](const char* when) {
+        for (const std::string& path : paths) {
+            EXPECT_EQ(engine.find(path), scanForPath(engine, path)) << path << " " << when;
+        }
+    };
+    agree("as built");
+    twinA.setActive(false);
+    agree("first twin hidden");
+    twinA.setActive(true);
+    hud.setName("Mover");
+    agree("renamed");
+    make("Part", &loose);
+    loose.setParent(&twinB);
+    agree("reparented under a twin");
+    loose.setParent(nullptr);
+    loose.setName("Twin");
+    agree("made a third twin");
+    engine.dontDestroyOnLoad(kept);
+    agree("moved to the persistent scene");
+    engine.destroyImmediate(twinB);
+    agree("a twin destroyed");
+    engine.destroyImmediate(twinA);
+    agree("the first twin destroyed");
+    EXPECT_NE(engine.find("Mover/Panel"), nullptr);
+    EXPECT_NE(engine.find("Kept/Inner"), nullptr);
+}
+
 TEST_F(Objects, UnknownTagsAreRefused) {
     auto& o = make("o");
     engine::LogCapture log;

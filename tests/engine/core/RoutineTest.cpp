@@ -44,6 +44,13 @@ public:
         log.push_back("after");
     }
 
+    // Stops another routine and starts one of its own in the other's place.
+    engine::Routine replacing(std::uint64_t* other) {
+        co_await engine::nextFrame();
+        stopRoutine(*other);
+        startRoutine(waitAndMark(1.0f));
+    }
+
     engine::Routine failing() {
         co_await engine::nextFrame();
         throw std::runtime_error("routine broke");
@@ -130,6 +137,20 @@ TEST_F(Routines, CannotStartOnAHiddenObjectAndEndWithTheObject) {
     engine.destroy(o);
     step(20);
     EXPECT_EQ(engine.runningRoutineCount(), 0u);
+}
+
+// The stopped routine's wait ends while its place holds the new routine: that one waits its own.
+TEST_F(Routines, ARoutineInAStoppedRoutinesPlaceWaitsItsOwnTime) {
+    auto& b = make("b").addComponent<Blinker>();
+    auto& other = make("other").addComponent<Blinker>();
+    std::uint64_t stopped = other.startRoutine(other.waitAndMark(0.25f));
+    b.startRoutine(b.replacing(&stopped));
+    step(30); // 0.5 s
+    EXPECT_THAT(other.log, ElementsAre("first"));
+    EXPECT_THAT(b.log, ElementsAre("first"));
+    step(40); // 1.17 s: a second after its start, once
+    EXPECT_THAT(b.log, ElementsAre("first", "tick0"));
+    EXPECT_EQ(engine.runningRoutineCount(), 1u);
 }
 
 TEST_F(Routines, AFailingRoutineIsLoggedAndEnds) {
