@@ -69,6 +69,8 @@ engine::Engine& theEngine() {
             engine::EngineConfig{.assetDir = PLOWDAY_ASSET_DIR, .settings = nullptr});
         engine::registerEngineModules(e->assets());
         game::registerGameTypes();
+        // Nearly every input logs a warning for each game that cannot be opened.
+        engine::log::setStderrEnabled(false);
         return e;
     }();
     return *made;
@@ -77,12 +79,10 @@ engine::Engine& theEngine() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static engine::LogCapture quiet; // most inputs log a bad package id or a short list
     static const std::filesystem::path file =
         std::filesystem::temp_directory_path() /
         ("plowday-fuzz-promo-" + std::to_string(getpid()) + ".txt");
     engine::Engine& e = theEngine();
-    quiet.clear();
     engine::statics::resetAll();
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
