@@ -71,4 +71,9 @@ TEST(LightingWindowTest, TheHeadlightsLightTheGroundAheadOfTheTractorAtDusk) {
         EXPECT_GT(litAhead(shot), 1200) << beam << ": the lit ground";
         EXPECT_LT(litAhead(off) * 3, litAhead(shot)) << beam << " against the lights off";
     }
+    // Seen from the road ahead, the lamps themselves glow.
+    Image lamps = picture(pictures, "lamps");
+    ASSERT_FALSE(lamps.empty());
+    auto glowing = [](Pixel p) { return p.r > 220 && p.g > 210 && p.b > 150 && p.b < p.r; };
+    EXPECT_GT(count(lamps, 560, 400, 780, 500, glowing), 300);
 }

@@ -1,6 +1,7 @@
 #include "levelbot/Level2.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/runtime/Engine.hpp"
@@ -102,6 +103,8 @@ Script level2(DrivingBot& bot, std::function<void(const std::string&)> picture) 
     return s;
 }
 
+constexpr const char* aheadCamera = "AheadCamera";
+
 Script level2Headlights(std::function<void(const std::string&)> picture) {
     // Dusk: the sun low and weak and the ambient light dim, so the beam shows on the ground.
     auto dusk = [] {
@@ -116,6 +119,16 @@ Script level2Headlights(std::function<void(const std::string&)> picture) {
         engine::Light* light = lamp ? lamp->getComponent<engine::Light>() : nullptr;
         return light && light->isActiveAndEnabled();
     };
+    auto lookFromAhead = [] {
+        engine::Engine& e = engine::Engine::current();
+        engine::Transform& tractor = e.find("Tractor")->transform();
+        engine::GameObject& view = e.createObject(aheadCamera);
+        engine::Vec3 at =
+            tractor.position() + tractor.forward() * 7.0f + engine::Vec3(1.5f, 1.6f, 0);
+        view.transform().setPosition(at);
+        view.transform().lookAt(tractor.position() + engine::Vec3(0, 1, 0));
+        view.addComponent<engine::Camera>().depth = 50;
+    };
     Script s;
     s.then("the intro hands over", waitShown("HUD/Dialogs/FirstDlg", 14))
         .then("first dialog", tap("HUD/Dialogs/FirstDlg/OkBtn"))
@@ -125,6 +138,13 @@ Script level2Headlights(std::function<void(const std::string&)> picture) {
         .then("picture", pictureOf(picture, "low-beam"))
         .then("high beam", tap("HUD/GamePlayGUI/HeadLightHighBeam"))
         .then("picture", pictureOf(picture, "high-beam"))
+        // A passer-by's view from the road ahead, for the lamps themselves: the chase camera
+        // only ever sees the tractor's back.
+        .then("the view from ahead", act(lookFromAhead))
+        .then("picture", pictureOf(picture, "lamps"))
+        .then("back behind the tractor", act([] {
+                  engine::Engine::current().destroy(*engine::Engine::current().find(aheadCamera));
+              }))
         .then("lights off", tap("HUD/GamePlayGUI/HeadLightOff"))
         .then("the lights off", check([beamLit] { return !beamLit(); }, "the headlights off"))
         .then("picture", pictureOf(picture, "lights-off"));
