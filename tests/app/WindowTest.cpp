@@ -159,6 +159,21 @@ TEST(WindowTest, CultivationLevelShowsTheFarmAndTheFirstDialogAfterTheIntro) {
     EXPECT_GT(count(shot, 920, 540, 1030, 700, gas), 10000) << "the gas pedal";
 }
 
+// The same screen in Arabic, right to left: every label stays inside its button (the long
+// Pause label shrinks to fit) and the dialog's message inside its panel.
+TEST(WindowTest, CultivationLevelInArabicKeepsEveryTextInsideItsBox) {
+    GameRun run = runGame("--scene 6 --frames 840 --frame-time 0.0166667 --language ar",
+                          "level2-handover-ar");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const apptest::Image& shot = run.shot;
+    ASSERT_FALSE(shot.empty());
+    EXPECT_GT(count(shot, 20, 20, 140, 84, ink), 100) << "the Pause label";
+    EXPECT_EQ(count(shot, 141, 20, 159, 84, ink), 0) << "nothing spills between Pause and Sound";
+    EXPECT_GT(count(shot, 310, 260, 970, 360, ink), 1500) << "the dialog's message";
+    EXPECT_EQ(count(shot, 300, 200, 980, 210, ink), 0) << "nothing above the dialog's panel";
+    EXPECT_GT(count(shot, 1140, 640, 1260, 700, ink), 100) << "the Engine label";
+}
+
 // The level bot plays the cultivation level through in the window and keeps its pictures, in a
 // folder it makes: the field half ploughed (furrows behind the tractor, the progress at 50 %) and
 // the complete panel.
