@@ -9,8 +9,8 @@
 #include "levelbot/Level2.hpp"
 #include "levelbot/Level8.hpp"
 #include "levelbot/Promo.hpp"
-#include "levelbot/WheelDust.hpp"
 #include "levelbot/Shadows.hpp"
+#include "levelbot/WheelDust.hpp"
 #include "levelbot/WholeGame.hpp"
 
 namespace levelbot {
