@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -110,7 +111,12 @@ void report(benchmark::State& state, int framesPerIteration, int errors) {
     state.counters["errors"] = errors;
 }
 
-void BM_Level2Intro(benchmark::State& state) {
+// Times one phase of the level per iteration, each on a fresh level: `ready` brings the level to
+// the phase's start untimed and returns the phase, or nothing with the reason in `why`. Gives the
+// errors the runs logged.
+using Phase = std::function<void()>;
+int timePhase(benchmark::State& state,
+              const std::function<Phase(LevelRun&, std::string& why)>& ready) {
     engine::log::setStderrEnabled(false);
     int errors = 0;
     for (auto _ : state) {
@@ -119,13 +125,26 @@ void BM_Level2Intro(benchmark::State& state) {
         if (!run) {
             break;
         }
+        std::string why;
+        Phase phase = ready(*run, why);
+        if (!phase) {
+            state.SkipWithError(why.c_str());
+            break;
+        }
         state.ResumeTiming();
-        run->frames(introFrames);
+        phase();
         state.PauseTiming();
         errors += run->log.count(engine::LogLevel::Error);
         run.reset();
         state.ResumeTiming();
     }
+    return errors;
+}
+
+void BM_Level2Intro(benchmark::State& state) {
+    int errors = timePhase(state, [](LevelRun& run, std::string&) -> Phase {
+        return [&run] { run.frames(introFrames); };
+    });
     report(state, introFrames, errors);
 }
 BENCHMARK(BM_Level2Intro)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -133,29 +152,19 @@ BENCHMARK(BM_Level2Intro)->Unit(benchmark::kMillisecond)->Iterations(20);
 // The tractor driven at full gas by the arrow key (with the on-screen controls chosen, keys drive
 // where no control is held).
 void BM_Level2Driving(benchmark::State& state) {
-    engine::log::setStderrEnabled(false);
-    int errors = 0;
     float speed = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto run = openLevel(state);
-        if (!run) {
-            break;
+    int errors = timePhase(state, [&speed](LevelRun& run, std::string& why) -> Phase {
+        run.frames(introFrames);
+        if (!run.takeOver() || !packages::vehicle::current()) {
+            why = "the tractor was not handed over";
+            return {};
         }
-        run->frames(introFrames);
-        if (!run->takeOver() || !packages::vehicle::current()) {
-            state.SkipWithError("the tractor was not handed over");
-            break;
-        }
-        run->engine.input().pressKey(engine::Key::Up);
-        state.ResumeTiming();
-        run->frames(drivingFrames);
-        state.PauseTiming();
-        speed = packages::vehicle::current()->speed();
-        errors += run->log.count(engine::LogLevel::Error);
-        run.reset();
-        state.ResumeTiming();
-    }
+        run.engine.input().pressKey(engine::Key::Up);
+        return [&run, &speed] {
+            run.frames(drivingFrames);
+            speed = packages::vehicle::current()->speed();
+        };
+    });
     report(state, drivingFrames, errors);
     state.counters["km/h at end"] = speed;
 }
@@ -164,34 +173,24 @@ BENCHMARK(BM_Level2Driving)->Unit(benchmark::kMillisecond)->Iterations(20);
 // The bot ploughing on once half the field is worked, with its patches laid: the level's heaviest
 // frames, the bot's own work included.
 void BM_Level2FieldWork(benchmark::State& state) {
-    engine::log::setStderrEnabled(false);
-    int errors = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto run = openLevel(state);
-        if (!run) {
-            break;
+    int errors = timePhase(state, [](LevelRun& run, std::string& why) -> Phase {
+        auto bot = std::make_shared<levelbot::DrivingBot>();
+        auto halfDone = std::make_shared<bool>(false);
+        auto script = std::make_shared<levelbot::Script>(levelbot::level2(
+            *bot, [halfDone](const std::string& name) { *halfDone |= name == "field-half"; }));
+        for (int i = 0; i < 300 * 60 && !*halfDone && script->tick(); ++i) {
+            run.engine.frame(frameTime);
         }
-        levelbot::DrivingBot bot;
-        bool halfDone = false;
-        levelbot::Script script = levelbot::level2(
-            bot, [&](const std::string& name) { halfDone |= name == "field-half"; });
-        for (int i = 0; i < 300 * 60 && !halfDone && script.tick(); ++i) {
-            run->engine.frame(frameTime);
+        if (!*halfDone) {
+            why = "the bot did not work half the field";
+            return {};
         }
-        if (!halfDone) {
-            state.SkipWithError("the bot did not work half the field");
-            break;
-        }
-        state.ResumeTiming();
-        for (int i = 0; i < fieldWorkFrames && script.tick(); ++i) {
-            run->engine.frame(frameTime);
-        }
-        state.PauseTiming();
-        errors += run->log.count(engine::LogLevel::Error);
-        run.reset();
-        state.ResumeTiming();
-    }
+        return [&run, bot, script] {
+            for (int i = 0; i < fieldWorkFrames && script->tick(); ++i) {
+                run.engine.frame(frameTime);
+            }
+        };
+    });
     report(state, fieldWorkFrames, errors);
 }
 BENCHMARK(BM_Level2FieldWork)->Unit(benchmark::kMillisecond)->Iterations(5);
