@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "levelbot/Level2.hpp"
 
 #include <cstdlib>
 #include <vector>
@@ -43,19 +44,10 @@ Script implementLevel(const Implement& level, DrivingBot& bot,
         });
     };
     std::vector<DrivingBot::Point> lap{{60, 86}, {61, 134}, {29, 134}, {29, 86}};
-    std::string rig = level.rig;
 
     Script s;
-    s.then("the intro hands over", waitShown("HUD/Dialogs/FirstDlg", 14))
-        .then("first dialog", tap("HUD/Dialogs/FirstDlg/OkBtn"))
-        .then("the attach arrows", shows("Arrows/Attach"))
-        .then("engine on", tap("HUD/GamePlayGUI/EngineOnBtn"))
-        .then("the engine starts", wait(1.1f))
-        .then("to the implement in the shed", bot.driveThrough({{6, 0}, {22, 5}, {22, 16}}, 15, 40,
-                                                               [] { return !shown("DrivingUI"); }))
-        .then("the swap", waitShown("HUD/Dialogs/GoToLandPanel", 5))
-        .then("the combined rig", shows(rig))
-        .then("go-to-land dialog", tap("HUD/Dialogs/GoToLandPanel/OkBtn"));
+    driveToTheImplement(s, bot, level.rig);
+    s.then("go-to-land dialog", tap("HUD/Dialogs/GoToLandPanel/OkBtn"));
     if (level.waterPoint) {
         s.then("the arrows to the water point", shows("Arrows/ToWaterPoint"))
             .then("the gate shut", shows("FieldGateBlock"))

@@ -38,6 +38,19 @@ Step hides(std::string path) {
 
 } // namespace
 
+void driveToTheImplement(Script& s, DrivingBot& bot, const std::string& rig) {
+    s.then("the intro hands over", waitShown("HUD/Dialogs/FirstDlg", 14))
+        .then("first dialog", tap("HUD/Dialogs/FirstDlg/OkBtn"))
+        .then("the attach arrows", shows("Arrows/Attach"))
+        .then("engine on", tap("HUD/GamePlayGUI/EngineOnBtn"))
+        .then("the engine starts", wait(1.1f))
+        // The driving controls go the moment the tractor touches the implement.
+        .then("to the implement in the shed", bot.driveThrough({{6, 0}, {22, 5}, {22, 16}}, 15, 40,
+                                                               [] { return !shown("DrivingUI"); }))
+        .then("the swap", waitShown("HUD/Dialogs/GoToLandPanel", 5))
+        .then("the combined rig", shows(rig));
+}
+
 Script level2(DrivingBot& bot, std::function<void(const std::string&)> picture) {
     auto pictureOf = [picture](std::string name) {
         return act([picture, name] {
@@ -50,17 +63,8 @@ Script level2(DrivingBot& bot, std::function<void(const std::string&)> picture) 
     std::vector<DrivingBot::Point> lap{{60, 86}, {61, 134}, {29, 134}, {29, 86}};
 
     Script s;
-    s.then("the intro hands over", waitShown("HUD/Dialogs/FirstDlg", 14))
-        .then("first dialog", tap("HUD/Dialogs/FirstDlg/OkBtn"))
-        .then("the attach arrows", shows("Arrows/Attach"))
-        .then("engine on", tap("HUD/GamePlayGUI/EngineOnBtn"))
-        .then("the engine starts", wait(1.1f))
-        // The driving controls go the moment the tractor touches the cultivator.
-        .then("to the cultivator in the shed", bot.driveThrough({{6, 0}, {22, 5}, {22, 16}}, 15, 40,
-                                                                [] { return !shown("DrivingUI"); }))
-        .then("the swap", waitShown("HUD/Dialogs/GoToLandPanel", 5))
-        .then("the cultivator rig", shows("TractorCultivator_Combined"))
-        .then("the plain tractor gone", hides("Tractor"))
+    driveToTheImplement(s, bot, "TractorCultivator_Combined");
+    s.then("the plain tractor gone", hides("Tractor"))
         .then("the parked cultivator gone", hides("ParkedCultivator"))
         .then("go-to-land dialog", tap("HUD/Dialogs/GoToLandPanel/OkBtn"))
         .then("the field arrows", shows("Arrows/Field"))

@@ -8,6 +8,10 @@
 
 namespace levelbot {
 
+// The start of a tractor level whose implement waits in the shed, played on `s`: the first
+// dialog, the engine, the drive into the implement, and the swap until `rig` shows.
+void driveToTheImplement(Script& s, DrivingBot& bot, const std::string& rig);
+
 // The cultivation level, "6Level2Cultivator", played from its start as a player does with the
 // on-screen controls: the first dialog, the engine, the drive to the cultivator in the shed,
 // the field ploughed in laps, the cultivator left in the shed and the tractor parked in the
