@@ -391,8 +391,7 @@ bool PhysicsSystem::colliderChanged(Collider& c) {
         return true;
     }
     std::swap(c.chain_, chain_);
-    // Its copy and the sharing with its neighbours go with the old poses.
-    watchesStale_ = true;
+    rewatchChain(c);
     c.pose_ = now;
     Vec3 outer = c.body_ ? c.body_->shapeScale_ : Vec3(1, 1, 1);
     c.framePosition_ = outer * now.position + now.rotation * (outer * now.scale * c.center);
@@ -446,21 +445,45 @@ void PhysicsSystem::refreshWatches() {
         w.builtBits = c->builtBits_;
         w.builtCenter = c->builtCenter_;
         w.builtTrigger = c->builtTrigger_;
-        if (!watches_.empty() && watches_.back().frame == w.frame) {
-            const Watch& before = watches_.back();
-            std::uint32_t most = std::min(before.linkCount, w.linkCount);
-            auto sameFromEnd = [&](std::uint32_t k) {
-                const PoseLink& a = watchLinks_[before.firstLink + before.linkCount - 1 - k];
-                const PoseLink& b = watchLinks_[w.firstLink + w.linkCount - 1 - k];
-                return a.object == b.object && a.local == b.local;
-            };
-            while (w.sharedLinks < most && sameFromEnd(w.sharedLinks)) {
-                ++w.sharedLinks;
-            }
-        }
         watches_.push_back(w);
+        shareLinks(watches_.size() - 1);
     }
     watchesStale_ = false;
+}
+
+// How many of a watch's last links are the previous watch's last ones.
+void PhysicsSystem::shareLinks(std::size_t slot) {
+    Watch& w = watches_[slot];
+    w.sharedLinks = 0;
+    if (slot == 0 || watches_[slot - 1].frame != w.frame) {
+        return;
+    }
+    const Watch& before = watches_[slot - 1];
+    std::uint32_t most = std::min(before.linkCount, w.linkCount);
+    auto sameFromEnd = [&](std::uint32_t k) {
+        const PoseLink& a = watchLinks_[before.firstLink + before.linkCount - 1 - k];
+        const PoseLink& b = watchLinks_[w.firstLink + w.linkCount - 1 - k];
+        return a.object == b.object && a.local == b.local;
+    };
+    while (w.sharedLinks < most && sameFromEnd(w.sharedLinks)) {
+        ++w.sharedLinks;
+    }
+}
+
+// A collider followed in place keeps its objects, so only its links' poses and the sharing with
+// its neighbours change: a part that moves on its body at every step (an implement's tines) then
+// does not have every watch copied again.
+void PhysicsSystem::rewatchChain(const Collider& c) {
+    if (watchesStale_ || c.slot_ >= watches_.size() || watches_[c.slot_].collider != &c ||
+        watches_[c.slot_].linkCount != c.chain_.size()) {
+        watchesStale_ = true;
+        return;
+    }
+    std::copy(c.chain_.begin(), c.chain_.end(), watchLinks_.begin() + watches_[c.slot_].firstLink);
+    shareLinks(c.slot_);
+    if (c.slot_ + 1 < watches_.size()) {
+        shareLinks(c.slot_ + 1);
+    }
 }
 
 // The same by the bits of the fields, streamed from the watch; false when it cannot tell.

@@ -113,6 +113,8 @@ private:
     void checkBody(Rigidbody& b);
     bool colliderChanged(Collider& c);
     void refreshWatches();
+    void shareLinks(std::size_t slot);
+    void rewatchChain(const Collider& c);
     bool settingsSame(const Watch& w, const Collider& c) const;
     bool settingsUnchanged(const Watch& w, const Collider& c) const;
     bool unchanged(const Watch& w, const Collider& c, bool previousUnchanged) const;

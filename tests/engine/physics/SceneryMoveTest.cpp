@@ -89,6 +89,23 @@ INSTANTIATE_TEST_SUITE_P(
                  t.yard.transform().setLocalPosition({0, 0, -2});
              },
              2.5f},
+        // Followed in place, its check and its sibling's are brought up to date with it: the
+        // parent they share must still be seen moving afterwards.
+        Move{"ParentMovedAfterItMovedInPlace",
+             [](SceneryMoves& t) {
+                 t.wall.transform().setLocalPosition({0, 0, 3});
+                 t.fixedStep();
+                 t.yard.transform().setLocalPosition({0, 0, -1});
+             },
+             1.5f},
+        Move{"ParentMovedAfterTheSiblingMovedInPlace",
+             [](SceneryMoves& t) {
+                 t.shed.transform().setLocalPosition({6, 0, 5});
+                 t.fixedStep();
+                 t.fixedStep();
+                 t.yard.transform().setLocalPosition({0, 0, -2});
+             },
+             2.5f},
         Move{"ReparentedKeepingItsLocalPose",
              [](SceneryMoves& t) { t.wall.setParent(&t.post, false); }, 6.5f},
         // An equal write alone moves nothing; the move after it must still be seen.

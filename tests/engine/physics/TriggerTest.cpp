@@ -1,6 +1,7 @@
 #include "PhysicsFixture.hpp"
 
 using engine::GameObject;
+using physicstest::Driver;
 using physicstest::PhysicsTest;
 using physicstest::TriggerLog;
 using physicstest::Vec3;
@@ -142,6 +143,35 @@ TEST_F(Triggers, EachColliderOfABodyCountsOncePerStep) {
     EXPECT_EQ(rigLog.count("stay Field"), 10);
     EXPECT_EQ(left.getComponent<engine::Collider>()->attachedRigidbody(),
               rig.getComponent<engine::Rigidbody>());
+}
+
+// Tines sliding along their arm at every step, the way an implement works a field, beside a tip
+// on the same arm; then the arm itself moves and takes the tip into the stone.
+TEST_F(Triggers, ATriggerMovingOnItsBodyAtEveryStepIsFollowed) {
+    GameObject& stone = object("Stone", {0, 0, 0});
+    box(stone, {2, 2, 2});
+    GameObject& rig = object("Rig", {0, 0, 0});
+    body(rig, true);
+    GameObject& arm = object("Arm", {0, 0, 0}, &rig);
+    GameObject& tines = object("Tines", {-10, 0, 0}, &arm);
+    box(tines, {0.5f, 0.5f, 0.5f}, true);
+    GameObject& tip = object("Tip", {0, 0, -5}, &arm);
+    box(tip, {0.5f, 0.5f, 0.5f}, true);
+    TriggerLog& rigLog = log(rig);
+    Driver& slide = drive(tines, [](GameObject& o, int s) {
+        o.transform().setLocalPosition({-2.93f + 0.1f * static_cast<float>(s), 0, 0});
+    });
+    step(60);
+    std::vector<std::string> expected{"enter Stone"};
+    expected.insert(expected.end(), 25, "stay Stone");
+    expected.push_back("exit Stone");
+    EXPECT_THAT(rigLog.events, ElementsAreArray(expected));
+
+    slide.setEnabled(false);
+    rigLog.events.clear();
+    arm.transform().setLocalPosition({0, 0, 5});
+    step(1);
+    EXPECT_THAT(rigLog.events, ElementsAre("enter Stone", "stay Stone"));
 }
 
 TEST_F(Triggers, CollidersOfOneBodyNeverReportToEachOther) {
