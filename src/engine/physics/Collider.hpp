@@ -3,6 +3,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/physics/Pose.hpp"
+#include "engine/physics/TriggerReceivers.hpp"
 
 #include <array>
 #include <cstddef>
@@ -46,6 +47,7 @@ struct ColliderPlacement {
     Pose pose_;                   // the pose they give
     Vec3 framePosition_{0, 0, 0}; // the shape's centre and rotation there
     Quat frameRotation_{1, 0, 0, 0};
+    TriggerReceivers receivers_; // on its object
 };
 
 // A shape on an object. Under a Rigidbody (on its object or an ancestor) it is part of that body;

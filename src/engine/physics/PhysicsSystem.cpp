@@ -94,8 +94,10 @@ struct Touch : btCollisionWorld::ContactResultCallback {
 
 // The colliders of a compound body that touch another object.
 struct ChildTouch : btCollisionWorld::ContactResultCallback {
-    const btCollisionObject* compound = nullptr;
-    std::vector<Collider*> children;
+    ChildTouch(const btCollisionObject& compound, std::vector<Collider*>& children)
+        : compound(&compound), children(children) {}
+    const btCollisionObject* compound;
+    std::vector<Collider*>& children;
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
         if (point.getDistance() <= 0) {
@@ -107,17 +109,6 @@ struct ChildTouch : btCollisionWorld::ContactResultCallback {
         return 0;
     }
 };
-
-std::vector<Collider*> touchingChildren(PhysicsWorld& world, btCollisionObject& compound,
-                                        btCollisionObject& other) {
-    ChildTouch touch;
-    touch.compound = &compound;
-    world.dynamicsWorld().contactPairTest(&compound, &other, touch);
-    std::sort(touch.children.begin(), touch.children.end());
-    touch.children.erase(std::unique(touch.children.begin(), touch.children.end()),
-                         touch.children.end());
-    return touch.children;
-}
 
 bool touching(PhysicsWorld& world, btCollisionObject& a, btCollisionObject& b) {
     Touch touch;
@@ -224,13 +215,14 @@ void PhysicsSystem::removeCollider(Collider& c) {
     unplace(c);
     delist(colliders_, c);
     watchesStale_ = true;
-    std::erase_if(contacts_, [&](const auto& entry) {
-        return entry.first.first == c.id_ || entry.first.second == c.id_;
+    std::erase_if(contacts_, [&](const Contact& contact) {
+        return contact.key.first == c.id_ || contact.key.second == c.id_;
     });
 }
 
 void PhysicsSystem::addBody(Rigidbody& b) {
     enlist(bodies_, b);
+    depthsStale_ = true;
     b.rebuild_ = true;
     b.posed_ = false;
     b.targetWorld_ = nullptr;
@@ -265,6 +257,7 @@ void PhysicsSystem::removeBody(Rigidbody& b) {
         unplace(*c);
     }
     delist(bodies_, b);
+    depthsStale_ = true;
 }
 
 void PhysicsSystem::addJoint(Joint& j) {
@@ -815,16 +808,21 @@ void PhysicsSystem::onFixedStep() {
     }
     // A body below another body (a towed implement under its tractor) is written after it: its
     // Transform is kept relative to the parent's, which must already stand where the step put it.
-    byDepth_.clear();
-    for (Rigidbody* b : bodies_) {
-        int depth = 0;
-        for (GameObject* o = b->gameObject().parent(); o; o = o->parent()) {
-            ++depth;
+    // The order holds until a body comes or goes or any object changes parents.
+    if (depthsStale_ || depthsParents_ != parentChanges()) {
+        byDepth_.clear();
+        for (Rigidbody* b : bodies_) {
+            int depth = 0;
+            for (GameObject* o = b->gameObject().parent(); o; o = o->parent()) {
+                ++depth;
+            }
+            byDepth_.emplace_back(depth, b);
         }
-        byDepth_.emplace_back(depth, b);
+        std::stable_sort(byDepth_.begin(), byDepth_.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        depthsStale_ = false;
+        depthsParents_ = parentChanges();
     }
-    std::stable_sort(byDepth_.begin(), byDepth_.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
     for (const auto& [depth, b] : byDepth_) {
         writeBack(*b);
     }
@@ -832,19 +830,30 @@ void PhysicsSystem::onFixedStep() {
         followBody(*b);
         b->world_->dynamicsWorld().updateSingleAabb(b->body_.get());
     }
-    std::map<PairKey, Contact> found;
-    findContacts(found);
-    report(found);
+    findContacts();
+    report();
+}
+
+const std::vector<Collider*>& PhysicsSystem::touchingChildren(PhysicsWorld& world,
+                                                              btCollisionObject& compound,
+                                                              btCollisionObject& other) {
+    touched_.clear();
+    ChildTouch touch(compound, touched_);
+    world.dynamicsWorld().contactPairTest(&compound, &other, touch);
+    std::sort(touched_.begin(), touched_.end());
+    touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
+    return touched_;
 }
 
 // Every pair needs a side that is or belongs to a body, so the search starts from the bodies:
 // a body's compound looks for static triggers, and a body's triggers for everything else.
 // Static triggers never search, however many a level holds.
-void PhysicsSystem::findContacts(std::map<PairKey, Contact>& found) {
+void PhysicsSystem::findContacts() {
+    found_.clear();
     auto add = [&](Collider& x, Collider& y) {
         Collider& first = x.id_ < y.id_ ? x : y;
         Collider& second = x.id_ < y.id_ ? y : x;
-        found.emplace(PairKey{first.id_, second.id_}, Contact{first, second});
+        found_.push_back({PairKey{first.id_, second.id_}, &first, &second});
     };
     for (Rigidbody* b : bodies_) {
         PhysicsWorld& world = *b->world_;
@@ -889,24 +898,39 @@ void PhysicsSystem::findContacts(std::map<PairKey, Contact>& found) {
     }
 }
 
-void PhysicsSystem::report(std::map<PairKey, Contact>& found) {
-    std::vector<std::pair<Event, Contact>> events;
-    for (const auto& [key, contact] : found) {
-        if (!contacts_.contains(key)) {
-            events.emplace_back(Event::Enter, contact);
+void PhysicsSystem::report() {
+    // A pair found twice names the same two colliders both times.
+    auto byKey = [](const Touch& x, const Touch& y) { return x.key < y.key; };
+    std::sort(found_.begin(), found_.end(), byKey);
+    found_.erase(std::unique(found_.begin(), found_.end(),
+                             [](const Touch& x, const Touch& y) { return x.key == y.key; }),
+                 found_.end());
+    overlapping_.clear();
+    for (const Touch& t : found_) {
+        overlapping_.push_back({t.key, *t.first, *t.second});
+    }
+    auto listed = [](const std::vector<Contact>& contacts, const PairKey& key) {
+        auto at = std::lower_bound(contacts.begin(), contacts.end(), key,
+                                   [](const Contact& c, const PairKey& k) { return c.key < k; });
+        return at != contacts.end() && at->key == key;
+    };
+    events_.clear();
+    for (const Contact& contact : overlapping_) {
+        if (!listed(contacts_, contact.key)) {
+            events_.emplace_back(Event::Enter, contact);
         }
     }
-    for (const auto& [key, contact] : found) {
-        events.emplace_back(Event::Stay, contact);
+    for (const Contact& contact : overlapping_) {
+        events_.emplace_back(Event::Stay, contact);
     }
-    for (const auto& [key, contact] : contacts_) {
-        if (!found.contains(key)) {
-            events.emplace_back(Event::Exit, contact);
+    for (const Contact& contact : contacts_) {
+        if (!listed(overlapping_, contact.key)) {
+            events_.emplace_back(Event::Exit, contact);
         }
     }
-    contacts_.swap(found);
+    contacts_.swap(overlapping_);
     // Callbacks may hide, disable or destroy either side: a side that left hears nothing more.
-    for (const auto& [event, contact] : events) {
+    for (const auto& [event, contact] : events_) {
         Collider* a = contact.first.get();
         Collider* b = contact.second.get();
         if (a && b && a->registered_ && b->registered_) {
@@ -921,14 +945,17 @@ void PhysicsSystem::report(std::map<PairKey, Contact>& found) {
 void PhysicsSystem::deliver(Event event, Collider& self, Collider& other) {
     GameObject& own = self.gameObject();
     Ref<Rigidbody> body(self.body_);
-    notify(own, event, self, other);
+    notify(self.receivers_.of(own), event, self, other);
     if (body && &body->gameObject() != &own) {
-        notify(body->gameObject(), event, self, other);
+        notify(body->receivers_.of(body->gameObject()), event, self, other);
     }
 }
 
-void PhysicsSystem::notify(GameObject& receiver, Event event, Collider& self, Collider& other) {
-    for (Behaviour* b : receiver.getComponents<Behaviour>()) {
+// A behaviour added by a callback hears from the next event on: the list is not gathered again
+// before this one is through.
+void PhysicsSystem::notify(const std::vector<Behaviour*>& receivers, Event event, Collider& self,
+                           Collider& other) {
+    for (Behaviour* b : receivers) {
         if (!b->alive() || !self.registered_ || !other.registered_) {
             continue;
         }

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -17,6 +16,7 @@ class btCollisionObject;
 
 namespace engine {
 
+class Behaviour;
 class Collider;
 class GameObject;
 class Joint;
@@ -71,8 +71,15 @@ private:
     enum class Event { Enter, Stay, Exit };
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
     struct Contact {
+        PairKey key;
         Ref<Collider> first;
         Ref<Collider> second;
+    };
+    // A pair found in this step, before any callback has run.
+    struct Touch {
+        PairKey key;
+        Collider* first;
+        Collider* second;
     };
     // What the check of an unmoved collider reads, copied into arrays in colliders_ order: the
     // check streams through them and loads each collider, object and Transform from a known
@@ -130,21 +137,32 @@ private:
     void followBody(Rigidbody& b);
     void writeBack(Rigidbody& b);
 
-    void findContacts(std::map<PairKey, Contact>& found);
-    // Takes the step's pairs as the overlapping ones (leaving the last step's in `found`).
-    void report(std::map<PairKey, Contact>& found);
+    // Into found_.
+    void findContacts();
+    const std::vector<Collider*>& touchingChildren(PhysicsWorld& world, btCollisionObject& compound,
+                                                   btCollisionObject& other);
+    // Takes found_ as the overlapping pairs.
+    void report();
     void deliver(Event event, Collider& self, Collider& other);
-    void notify(GameObject& receiver, Event event, Collider& self, Collider& other);
+    void notify(const std::vector<Behaviour*>& receivers, Event event, Collider& self,
+                Collider& other);
 
     std::vector<std::unique_ptr<PhysicsWorld>> worlds_;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Joint*> joints_;
     std::uint64_t nextColliderId_ = 1;
-    std::map<PairKey, Contact> contacts_; // overlapping trigger pairs, by their colliders' ids
-    std::vector<PoseLink> chain_;         // scratch for pose walks
+    std::vector<Contact> contacts_; // overlapping trigger pairs, sorted by their colliders' ids
+    // Scratch kept from step to step, so a step allocates nothing for its pairs and events.
+    std::vector<Touch> found_;
+    std::vector<Contact> overlapping_;
+    std::vector<std::pair<Event, Contact>> events_;
+    std::vector<Collider*> touched_;
+    std::vector<PoseLink> chain_;                     // scratch for pose walks
     std::vector<btCollisionObject*> candidates_;      // scratch for the trigger search
-    std::vector<std::pair<int, Rigidbody*>> byDepth_; // scratch: the bodies, parents first
+    std::vector<std::pair<int, Rigidbody*>> byDepth_; // the bodies, parents first
+    bool depthsStale_ = true;
+    std::uint64_t depthsParents_ = 0; // parentChanges() when byDepth_ was made
     std::vector<Watch> watches_;
     std::vector<PoseLink> watchLinks_;
     bool watchesStale_ = true; // a collider came, went or was placed since they were copied

@@ -3,6 +3,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/physics/Pose.hpp"
+#include "engine/physics/TriggerReceivers.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -114,6 +115,7 @@ private:
     std::vector<Collider*> solids_;   // in the compound
     std::vector<Collider*> triggers_; // following the body
     std::vector<btActionInterface*> actions_;
+    TriggerReceivers receivers_; // on its object
 };
 
 } // namespace engine
