@@ -900,13 +900,13 @@ void PhysicsSystem::findContacts() {
 
 void PhysicsSystem::report() {
     // A pair found twice names the same two colliders both times.
-    auto byKey = [](const Touch& x, const Touch& y) { return x.key < y.key; };
+    auto byKey = [](const FoundPair& x, const FoundPair& y) { return x.key < y.key; };
     std::sort(found_.begin(), found_.end(), byKey);
     found_.erase(std::unique(found_.begin(), found_.end(),
-                             [](const Touch& x, const Touch& y) { return x.key == y.key; }),
+                             [](const FoundPair& x, const FoundPair& y) { return x.key == y.key; }),
                  found_.end());
     overlapping_.clear();
-    for (const Touch& t : found_) {
+    for (const FoundPair& t : found_) {
         overlapping_.push_back({t.key, *t.first, *t.second});
     }
     auto listed = [](const std::vector<Contact>& contacts, const PairKey& key) {

@@ -76,7 +76,7 @@ private:
         Ref<Collider> second;
     };
     // A pair found in this step, before any callback has run.
-    struct Touch {
+    struct FoundPair {
         PairKey key;
         Collider* first;
         Collider* second;
@@ -154,7 +154,7 @@ private:
     std::uint64_t nextColliderId_ = 1;
     std::vector<Contact> contacts_; // overlapping trigger pairs, sorted by their colliders' ids
     // Scratch kept from step to step, so a step allocates nothing for its pairs and events.
-    std::vector<Touch> found_;
+    std::vector<FoundPair> found_;
     std::vector<Contact> overlapping_;
     std::vector<std::pair<Event, Contact>> events_;
     std::vector<Collider*> touched_;
