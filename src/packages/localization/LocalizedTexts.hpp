@@ -2,6 +2,10 @@
 
 #include "engine/core/EngineSystem.hpp"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace engine {
 class Engine;
 }
@@ -16,14 +20,23 @@ namespace packages {
 
 // Every Text with a key in the loaded scenes, shown or hidden.
 void localizeAllTexts(engine::Engine& engine);
-// The shown Texts with a key.
-void localizeShownTexts(engine::Engine& engine);
 
 // The engine's part: every keyed Text after a scene load, the shown ones at each frame's end.
 class LocalizedTexts : public engine::EngineSystem {
 public:
     void onSceneLoaded() override;
     void onFrameEnd() override;
+
+private:
+    // The key's text as last looked up for the Text at each place of the engine's list of
+    // Texts, so that a frame looks a text up again only when its key or the language changed.
+    // Places shift when a Text goes; a place then only looks its new Text's key up.
+    struct Looked {
+        std::string key;
+        std::uint64_t version = 0;
+        std::string text;
+    };
+    std::vector<Looked> looked_;
 };
 
 } // namespace packages
