@@ -43,12 +43,15 @@ void LocalizedTexts::onSceneLoaded() {
 }
 
 void LocalizedTexts::onFrameEnd() {
-    auto* texts = engine::Engine::current().system<engine::ui::Texts>();
-    if (!texts) {
+    // Made with the first Text and kept as long as the engine, like this system itself.
+    if (!texts_) {
+        texts_ = engine::Engine::current().system<engine::ui::Texts>();
+    }
+    if (!texts_) {
         return;
     }
     const Localization& service = Localization::current();
-    const std::vector<engine::ui::Text*>& all = texts->all();
+    const std::vector<engine::ui::Text*>& all = texts_->all();
     looked_.resize(all.size());
     for (std::size_t i = 0; i < all.size(); ++i) {
         engine::ui::Text& label = *all[i];

@@ -8,7 +8,10 @@
 
 namespace engine {
 class Engine;
+namespace ui {
+class Texts;
 }
+} // namespace engine
 
 // A Text with a localizationKey shows the process-wide service's text for that key: every such
 // Text of the loaded scenes, shown or hidden, the moment the language or the table changes or a
@@ -37,6 +40,7 @@ private:
         std::string text;
     };
     std::vector<Looked> looked_;
+    engine::ui::Texts* texts_ = nullptr;
 };
 
 } // namespace packages
