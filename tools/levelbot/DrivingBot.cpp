@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <fmt/format.h>
 #include <memory>
 
 namespace levelbot {
@@ -34,6 +35,12 @@ std::string whereIs(const packages::vehicle::Vehicle* v) {
 }
 
 } // namespace
+
+DrivingBot::DrivingBot(const std::string& controls)
+    : gas_{fmt::format("{}/GasBtn", controls), {}}, brake_{fmt::format("{}/BrakeBtn", controls),
+                                                           {}},
+      left_{fmt::format("{}/LeftBtn", controls), {}}, right_{fmt::format("{}/RightBtn", controls),
+                                                             {}} {}
 
 Step DrivingBot::driveThrough(std::vector<Point> points, float cruise, float limit,
                               std::function<bool()> until, float reach, bool laps) {
@@ -78,10 +85,10 @@ Step DrivingBot::driveThrough(std::vector<Point> points, float cruise, float lim
         float speed = v->speed();
         // Stuck against something: back off for a moment, as anyone would, then go on.
         if (state->backingUntil > now()) {
-            hold(left_, "LeftBtn", false);
-            hold(right_, "RightBtn", false);
-            hold(gas_, "GasBtn", false);
-            hold(brake_, "BrakeBtn", true);
+            hold(left_, false);
+            hold(right_, false);
+            hold(gas_, false);
+            hold(brake_, true);
             return Progress::running();
         }
         if (speed > 1) {
@@ -98,8 +105,8 @@ Step DrivingBot::driveThrough(std::vector<Point> points, float cruise, float lim
             wanted = std::min(wanted, 8.0f);
         }
         bool backwards = v->direction() < 0;
-        hold(gas_, "GasBtn", speed < wanted || backwards);
-        hold(brake_, "BrakeBtn", speed > wanted + 6 && !backwards);
+        hold(gas_, speed < wanted || backwards);
+        hold(brake_, speed > wanted + 6 && !backwards);
         return Progress::running();
     };
 }
@@ -120,8 +127,8 @@ Step DrivingBot::reverse(float metres, float limit) {
         if (!state->from) {
             state->from = at;
             state->deadline = now() + limit;
-            hold(left_, "LeftBtn", false);
-            hold(right_, "RightBtn", false);
+            hold(left_, false);
+            hold(right_, false);
         }
         if (now() >= state->deadline) {
             letGo();
@@ -133,8 +140,8 @@ Step DrivingBot::reverse(float metres, float limit) {
         if (state->backed) {
             return brakeTo(*v, 1.5f) ? Progress::done() : Progress::running();
         }
-        hold(gas_, "GasBtn", false);
-        hold(brake_, "BrakeBtn", v->speed() < 8);
+        hold(gas_, false);
+        hold(brake_, v->speed() < 8);
         return Progress::running();
     };
 }
@@ -147,15 +154,15 @@ Step DrivingBot::stop() {
 }
 
 bool DrivingBot::brakeTo(packages::vehicle::Vehicle& v, float speed) {
-    hold(left_, "LeftBtn", false);
-    hold(right_, "RightBtn", false);
+    hold(left_, false);
+    hold(right_, false);
     if (v.speed() <= speed) {
         letGo();
         return true;
     }
     bool backwards = v.direction() < 0;
-    hold(gas_, "GasBtn", backwards);
-    hold(brake_, "BrakeBtn", !backwards);
+    hold(gas_, backwards);
+    hold(brake_, !backwards);
     return false;
 }
 
@@ -176,10 +183,10 @@ DrivingBot::~DrivingBot() {
 }
 
 void DrivingBot::letGo() {
-    for (auto* p : {&gas_, &brake_, &left_, &right_}) {
-        if (*p) {
-            engine::ui::driver::release(**p);
-            p->reset();
+    for (Thumb* thumb : {&gas_, &brake_, &left_, &right_}) {
+        if (thumb->pointer) {
+            engine::ui::driver::release(*thumb->pointer);
+            thumb->pointer.reset();
         }
     }
 }
@@ -192,20 +199,18 @@ float DrivingBot::steerToward(packages::vehicle::Vehicle& v, float dx, float dz)
     float ahead = f.x * dx + f.z * dz;
     float side = r.x * dx + r.z * dz;
     float degrees = std::atan2(side, ahead) * 180 / 3.14159265f;
-    hold(right_, "RightBtn", degrees > 3);
-    hold(left_, "LeftBtn", degrees < -3);
+    hold(right_, degrees > 3);
+    hold(left_, degrees < -3);
     return degrees;
 }
 
-void DrivingBot::hold(std::optional<engine::ui::PointerId>& pointer, const char* button,
-                      bool down) {
-    std::string path = controls_ + "/" + button;
+void DrivingBot::hold(Thumb& thumb, bool down) {
     // A thumb finds nothing while the controls are away (a swap, a dialog).
-    if (down && !pointer && engine::Engine::current().find(path)) {
-        pointer = engine::ui::driver::press(path);
-    } else if (!down && pointer) {
-        engine::ui::driver::release(*pointer);
-        pointer.reset();
+    if (down && !thumb.pointer && engine::Engine::current().find(thumb.path)) {
+        thumb.pointer = engine::ui::driver::press(thumb.path);
+    } else if (!down && thumb.pointer) {
+        engine::ui::driver::release(*thumb.pointer);
+        thumb.pointer.reset();
     }
 }
 

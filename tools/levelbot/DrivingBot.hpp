@@ -24,7 +24,7 @@ public:
         float x, z;
     };
 
-    explicit DrivingBot(std::string controls = "DrivingUI") : controls_(std::move(controls)) {}
+    explicit DrivingBot(const std::string& controls = "DrivingUI");
     ~DrivingBot();
     DrivingBot(const DrivingBot&) = delete;
     DrivingBot& operator=(const DrivingBot&) = delete;
@@ -47,10 +47,14 @@ private:
     // off the other way); true once standing.
     bool brakeTo(packages::vehicle::Vehicle& v, float speed);
     float steerToward(packages::vehicle::Vehicle& v, float dx, float dz);
-    void hold(std::optional<engine::ui::PointerId>& pointer, const char* button, bool down);
+    // One on-screen button and the pointer holding it, if any.
+    struct Thumb {
+        std::string path;
+        std::optional<engine::ui::PointerId> pointer;
+    };
+    void hold(Thumb& thumb, bool down);
 
-    std::string controls_;
-    std::optional<engine::ui::PointerId> gas_, brake_, left_, right_;
+    Thumb gas_, brake_, left_, right_;
 };
 
 // The farm road from the work field's far corner back into the implement shed, ending that many

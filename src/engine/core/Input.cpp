@@ -25,6 +25,7 @@ void Input::Buttons::press(int index) {
     }
     live_[index] = true;
     pressed_[index] = true;
+    pending_ = true;
 }
 
 void Input::Buttons::release(int index) {
@@ -33,9 +34,15 @@ void Input::Buttons::release(int index) {
     }
     live_[index] = false;
     released_[index] = true;
+    pending_ = true;
 }
 
 void Input::Buttons::beginFrame() {
+    if (!pending_ && !edges_) {
+        return;
+    }
+    edges_ = pending_;
+    pending_ = false;
     held_ = live_;
     down_ = pressed_;
     up_ = released_;

@@ -145,6 +145,10 @@ private:
 
         std::vector<bool> live_, pressed_, released_;
         std::vector<bool> held_, down_, up_;
+        // A press or release since the last frame, and edges shown in this one: without either
+        // a frame leaves every state as it is.
+        bool pending_ = false;
+        bool edges_ = false;
     };
 
     struct LiveTouch {

@@ -20,19 +20,39 @@ bool hasRaycastTarget(const GameObject& o) {
     return false;
 }
 
+// The clip of an object's children: its own, cut by its mask.
+Rect childClip(const GameObject& object, const UiFrame& frame, const Rect& clip) {
+    const Mask* mask = object.getComponent<Mask>();
+    return mask && mask->enabled() ? clip.intersect(frame.bounds()) : clip;
+}
+
 void visitTree(GameObject& object, const Canvas& canvas, const UiFrame& frame, const Rect& clip,
                const std::function<void(const UiNode&)>& visit) {
     visit(UiNode{&object, &canvas, frame, clip});
-    Rect childClip = clip;
-    if (const Mask* mask = object.getComponent<Mask>(); mask && mask->enabled()) {
-        childClip = clip.intersect(frame.bounds());
-    }
+    Rect below = childClip(object, frame, clip);
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         GameObject& child = *object.child(i);
         if (child.activeSelf()) {
-            visitTree(child, canvas, placeFrame(frame, child), childClip, visit);
+            visitTree(child, canvas, placeFrame(frame, child), below, visit);
         }
     }
+}
+
+// The last raycast target under the point in draw order, found by walking that order backwards
+// and stopping at the first hit.
+GameObject* topmostHit(GameObject& object, const UiFrame& frame, const Rect& clip, Vec2 screen) {
+    Rect below = childClip(object, frame, clip);
+    for (std::size_t i = object.childCount(); i-- > 0;) {
+        GameObject& child = *object.child(i);
+        if (!child.activeSelf()) {
+            continue;
+        }
+        if (GameObject* hit = topmostHit(child, placeFrame(frame, child), below, screen)) {
+            return hit;
+        }
+    }
+    bool under = clip.contains(screen) && frame.contains(screen);
+    return under && hasRaycastTarget(object) ? &object : nullptr;
 }
 
 using Delivery = void (PointerHandler::*)(const PointerEvent&);
@@ -107,15 +127,41 @@ void EventSystem::forEachNode(const std::function<void(const UiNode&)>& visit) c
     }
 }
 
-GameObject* EventSystem::raycast(Vec2 screen) const {
-    GameObject* hit = nullptr;
-    forEachNode([&](const UiNode& node) {
-        if (node.clip.contains(screen) && node.frame.contains(screen) &&
-            hasRaycastTarget(*node.object)) {
-            hit = node.object;
+std::optional<UiNode> EventSystem::nodeOf(GameObject& object) const {
+    Canvas* canvas = canvasOf(object);
+    bool drawn = canvas && canvas->isActiveAndEnabled() &&
+                 std::any_of(canvases_.begin(), canvases_.end(),
+                             [&](const Ref<Canvas>& c) { return c.get() == canvas; });
+    if (!drawn) {
+        return std::nullopt;
+    }
+    std::vector<GameObject*> chain;
+    for (GameObject* o = &object; o != &canvas->gameObject(); o = o->parent()) {
+        if (!o->activeSelf()) {
+            return std::nullopt;
         }
-    });
-    return hit;
+        chain.push_back(o);
+    }
+    UiFrame frame = canvas->rootFrame();
+    Rect clip = frame.bounds();
+    const GameObject* above = &canvas->gameObject();
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        clip = childClip(*above, frame, clip);
+        frame = placeFrame(frame, **it);
+        above = *it;
+    }
+    return UiNode{&object, canvas, frame, clip};
+}
+
+GameObject* EventSystem::raycast(Vec2 screen) const {
+    std::vector<Canvas*> drawn = canvases();
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        UiFrame root = (*it)->rootFrame();
+        if (GameObject* hit = topmostHit((*it)->gameObject(), root, root.bounds(), screen)) {
+            return hit;
+        }
+    }
+    return nullptr;
 }
 
 Component* EventSystem::receiverAt(Vec2 screen) const {
@@ -149,10 +195,10 @@ void EventSystem::pointerDown(PointerId pointer, Vec2 screen) {
     if (isDown(pointer)) {
         pointerUp(pointer);
     }
-    Pointer p;
-    p.id = pointer;
-    p.position = p.pressPosition = screen;
     if (Dropdown* open = expandedDropdown()) {
+        Pointer p;
+        p.id = pointer;
+        p.position = p.pressPosition = screen;
         p.onList = true;
         p.row = rowAt(*open, screen);
         pointers_.push_back(p);
@@ -161,7 +207,21 @@ void EventSystem::pointerDown(PointerId pointer, Vec2 screen) {
         }
         return;
     }
-    Component* receiver = receiverAt(screen);
+    addPointer(pointer, screen, receiverAt(screen));
+}
+
+void EventSystem::pointerDownOn(PointerId pointer, Vec2 screen, Component* receiver) {
+    if (isDown(pointer) || expandedDropdown()) {
+        pointerDown(pointer, screen);
+        return;
+    }
+    addPointer(pointer, screen, receiver);
+}
+
+void EventSystem::addPointer(PointerId pointer, Vec2 screen, Component* receiver) {
+    Pointer p;
+    p.id = pointer;
+    p.position = p.pressPosition = screen;
     p.receiver = receiver;
     pointers_.push_back(p);
     if (receiver) {

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.hpp"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -42,6 +43,10 @@ public:
     std::vector<Canvas*> canvases() const;
     void forEachNode(const std::function<void(const UiNode&)>& visit) const;
 
+    // The node forEachNode meets for the object, found without a walk; nothing when it meets
+    // none (a hidden object, one on no canvas that draws).
+    std::optional<UiNode> nodeOf(GameObject& object) const;
+
     // The topmost enabled raycast target under a screen point (the open list aside).
     GameObject* raycast(Vec2 screen) const;
     // The receiver a pointer going down there reaches, or nothing.
@@ -52,6 +57,9 @@ public:
     PointerId newInjectedPointer() { return {PointerSource::Injected, nextInjected_++}; }
     // A pointer going down where it already is down comes up first.
     void pointerDown(PointerId pointer, Vec2 screen);
+    // The same for a caller that has just found receiverAt(screen) (the UI driver); with the
+    // pointer down or an option list open it is pointerDown.
+    void pointerDownOn(PointerId pointer, Vec2 screen, Component* receiver);
     void pointerMove(PointerId pointer, Vec2 screen);
     // Ignored for a pointer that is not down.
     void pointerUp(PointerId pointer);
@@ -78,6 +86,7 @@ private:
     };
 
     Pointer* find(PointerId pointer);
+    void addPointer(PointerId pointer, Vec2 screen, Component* receiver);
     int rowAt(const Dropdown& dropdown, Vec2 screen) const;
 
     std::vector<Ref<Canvas>> canvases_; // in the order they woke

@@ -14,34 +14,36 @@ EventSystem& events() {
     return World::current().ensureSystem<EventSystem>();
 }
 
-std::optional<Vec2> refuse(std::string_view path, const std::string& why) {
+void refuse(std::string_view path, const std::string& why) {
     log::warning("The UI driver cannot reach '" + std::string(path) + "': " + why + ".");
-    return std::nullopt;
 }
 
-} // namespace
+// Where a press on the object goes down and the receiver it reaches there.
+struct Reach {
+    Vec2 point;
+    Component* receiver;
+};
 
-std::optional<Vec2> pointOn(std::string_view path) {
+std::optional<Reach> reach(std::string_view path) {
     EventSystem& system = events();
     GameObject* target = World::current().find(path);
     if (!target) {
-        return refuse(path, "no active object has that path");
+        refuse(path, "no active object has that path");
+        return std::nullopt;
     }
-    std::optional<UiNode> node;
-    system.forEachNode([&](const UiNode& n) {
-        if (n.object == target) {
-            node = n;
-        }
-    });
+    std::optional<UiNode> node = system.nodeOf(*target);
     if (!node) {
-        return refuse(path, "it is on no canvas that draws");
+        refuse(path, "it is on no canvas that draws");
+        return std::nullopt;
     }
     if (system.expandedDropdown()) {
-        return refuse(path, "an option list is open");
+        refuse(path, "an option list is open");
+        return std::nullopt;
     }
     Component* wanted = EventSystem::receiverOf(*target);
     if (!wanted) {
-        return refuse(path, "it takes no pointers");
+        refuse(path, "it takes no pointers");
+        return std::nullopt;
     }
     Vec2 point = node->frame.toScreen(node->frame.local.center());
     if (!node->clip.contains(point)) {
@@ -49,15 +51,34 @@ std::optional<Vec2> pointOn(std::string_view path) {
     }
     GameObject* hit = system.raycast(point);
     if (!hit || EventSystem::receiverOf(*hit) != wanted) {
-        return refuse(path,
-                      hit ? fmt::format("'{}' is over it", hit->path()) : "it is clipped away");
+        refuse(path, hit ? fmt::format("'{}' is over it", hit->path()) : "it is clipped away");
+        return std::nullopt;
     }
-    return point;
+    return Reach{point, wanted};
+}
+
+// Down where the check found the receiver, without hit-testing the same point again.
+PointerId pressOn(EventSystem& system, const Reach& target) {
+    PointerId pointer = system.newInjectedPointer();
+    system.pointerDownOn(pointer, target.point, target.receiver);
+    return pointer;
+}
+
+} // namespace
+
+std::optional<Vec2> pointOn(std::string_view path) {
+    std::optional<Reach> target = reach(path);
+    return target ? std::optional(target->point) : std::nullopt;
 }
 
 bool click(std::string_view path) {
-    std::optional<Vec2> point = pointOn(path);
-    return point && clickAt(*point);
+    std::optional<Reach> target = reach(path);
+    if (!target) {
+        return false;
+    }
+    EventSystem& system = events();
+    system.pointerUp(pressOn(system, *target));
+    return true;
 }
 
 bool clickAt(Vec2 screen) {
@@ -69,11 +90,8 @@ bool clickAt(Vec2 screen) {
 }
 
 std::optional<PointerId> press(std::string_view path) {
-    std::optional<Vec2> point = pointOn(path);
-    if (!point) {
-        return std::nullopt;
-    }
-    return pressAt(*point);
+    std::optional<Reach> target = reach(path);
+    return target ? std::optional(pressOn(events(), *target)) : std::nullopt;
 }
 
 PointerId pressAt(Vec2 screen) {

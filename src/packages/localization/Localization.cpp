@@ -144,7 +144,13 @@ void Localization::store() const {
     }
 }
 
+std::uint64_t Localization::newVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 void Localization::changed() {
+    version_ = newVersion();
     if (this == &current() && engine::Engine::exists()) {
         localizeAllTexts(engine::Engine::current());
     }

@@ -4,6 +4,7 @@
 #include "packages/localization/StringTable.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -51,6 +52,10 @@ public:
     // replaced or the service is started anew.
     const std::string& text(std::string_view key) const;
 
+    // Differs after every change that may change what text() gives (a language, a table, a
+    // start), and between services: a reader that keeps texts looks again when it differs.
+    std::uint64_t version() const { return version_; }
+
     void setStrings(std::shared_ptr<const StringTable> strings);
     const StringTable* strings() const { return strings_.get(); }
 
@@ -62,10 +67,12 @@ private:
     void store() const;
     // The process-wide service shows a change on every localized text.
     void changed();
+    static std::uint64_t newVersion();
 
     std::size_t language_ = kEnglish;
     std::filesystem::path file_;
     std::shared_ptr<const StringTable> strings_;
+    std::uint64_t version_ = newVersion();
     mutable std::set<std::string, std::less<>> reported_;
 };
 

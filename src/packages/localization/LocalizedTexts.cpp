@@ -38,22 +38,34 @@ void localizeAllTexts(engine::Engine& engine) {
     }
 }
 
-void localizeShownTexts(engine::Engine& engine) {
-    if (auto* texts = engine.system<engine::ui::Texts>()) {
-        for (engine::ui::Text* label : texts->all()) {
-            if (!label->localizationKey.empty() && label->gameObject().activeInHierarchy()) {
-                localize(*label);
-            }
-        }
-    }
-}
-
 void LocalizedTexts::onSceneLoaded() {
     localizeAllTexts(engine::Engine::current());
 }
 
 void LocalizedTexts::onFrameEnd() {
-    localizeShownTexts(engine::Engine::current());
+    // Made with the first Text and kept as long as the engine, like this system itself.
+    if (!texts_) {
+        texts_ = engine::Engine::current().system<engine::ui::Texts>();
+    }
+    if (!texts_) {
+        return;
+    }
+    const Localization& service = Localization::current();
+    const std::vector<engine::ui::Text*>& all = texts_->all();
+    looked_.resize(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        engine::ui::Text& label = *all[i];
+        if (label.localizationKey.empty() || !label.gameObject().activeInHierarchy()) {
+            continue;
+        }
+        Looked& last = looked_[i];
+        if (last.version != service.version() || last.key != label.localizationKey) {
+            last = {label.localizationKey, service.version(), service.text(label.localizationKey)};
+        }
+        if (label.text != last.text) {
+            label.text = last.text;
+        }
+    }
 }
 
 } // namespace packages

@@ -2,9 +2,16 @@
 
 #include "engine/core/EngineSystem.hpp"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace engine {
 class Engine;
+namespace ui {
+class Texts;
 }
+} // namespace engine
 
 // A Text with a localizationKey shows the process-wide service's text for that key: every such
 // Text of the loaded scenes, shown or hidden, the moment the language or the table changes or a
@@ -16,14 +23,24 @@ namespace packages {
 
 // Every Text with a key in the loaded scenes, shown or hidden.
 void localizeAllTexts(engine::Engine& engine);
-// The shown Texts with a key.
-void localizeShownTexts(engine::Engine& engine);
 
 // The engine's part: every keyed Text after a scene load, the shown ones at each frame's end.
 class LocalizedTexts : public engine::EngineSystem {
 public:
     void onSceneLoaded() override;
     void onFrameEnd() override;
+
+private:
+    // The key's text as last looked up for the Text at each place of the engine's list of
+    // Texts, so that a frame looks a text up again only when its key or the language changed.
+    // Places shift when a Text goes; a place then only looks its new Text's key up.
+    struct Looked {
+        std::string key;
+        std::uint64_t version = 0;
+        std::string text;
+    };
+    std::vector<Looked> looked_;
+    engine::ui::Texts* texts_ = nullptr;
 };
 
 } // namespace packages

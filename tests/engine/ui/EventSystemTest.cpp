@@ -254,5 +254,54 @@ TEST_F(EventSystemTest, TwoFingersHoldTwoControlsAtOnce) {
                 ElementsAre("down 240,360", "drag 260,380", "drag 400,360", "up 400,360"));
 }
 
+// The driver finds a control's node without a walk: it must be the node the walk meets, through
+// masks, turns, scales and nested canvases, and none where the walk meets none.
+TEST_F(EventSystemTest, ANodeFoundWithoutAWalkIsTheOneTheWalkMeets) {
+    GameObject& low = canvas("Low", 0);
+    GameObject& high = canvas("High", 3);
+    GameObject& panel = element("Panel", low, {100, -50}, {300, 200});
+    panel.addComponent<ui::Mask>();
+    GameObject& turned = element("Turned", panel, {40, 10}, {200, 80});
+    turned.transform().setLocalEulerAngles({0, 0, 30});
+    turned.transform().setLocalScale({1.5f, 0.5f, 1});
+    button("Deep", turned, {120, 0}, {90, 40});
+    GameObject& inner = element("Inner", high, {-200, 100}, {400, 300});
+    inner.addComponent<ui::Canvas>().sortOrder = -5; // only a part of High
+    button("InInner", inner, {10, 10});
+    GameObject& hiddenParent = element("HiddenParent", high, {0, 0}, {100, 100}, false);
+    GameObject& underHidden = element("UnderHidden", hiddenParent, {0, 0}, {50, 50});
+    GameObject& loose = make("Loose");
+    step();
+
+    auto same = [](const ui::UiNode& a, const ui::UiNode& b) {
+        return a.object == b.object && a.canvas == b.canvas && a.frame.local == b.frame.local &&
+               a.frame.axes == b.frame.axes && a.frame.origin == b.frame.origin && a.clip == b.clip;
+    };
+    auto checkEveryNode = [&] {
+        int met = 0;
+        events().forEachNode([&](const ui::UiNode& walked) {
+            SCOPED_TRACE(walked.object->path());
+            std::optional<ui::UiNode> found = events().nodeOf(*walked.object);
+            ASSERT_TRUE(found);
+            EXPECT_TRUE(same(*found, walked));
+            ++met;
+        });
+        return met;
+    };
+    EXPECT_EQ(checkEveryNode(), 7);
+    EXPECT_FALSE(events().nodeOf(underHidden));
+    EXPECT_FALSE(events().nodeOf(loose));
+
+    // Shown, moved, disabled and re-enabled at run time.
+    hiddenParent.setActive(true);
+    panel.transform().setLocalPosition({-80, 20, 0});
+    EXPECT_EQ(checkEveryNode(), 9);
+    low.getComponent<ui::Canvas>()->setEnabled(false);
+    EXPECT_FALSE(events().nodeOf(turned));
+    EXPECT_EQ(checkEveryNode(), 5);
+    low.getComponent<ui::Canvas>()->setEnabled(true);
+    EXPECT_EQ(checkEveryNode(), 9);
+}
+
 } // namespace
 } // namespace uitest

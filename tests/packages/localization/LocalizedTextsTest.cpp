@@ -162,4 +162,41 @@ TEST_F(LocalizedTextsTest, StartingTheServiceShowsTheStoredLanguage) {
     EXPECT_EQ(shown("Dialog/Message"), "स्तर पूरा हुआ!");
 }
 
+// Each shown keyed Text keeps the text it looked up last until its key or the language changes.
+TEST_F(LocalizedTextsTest, AShownTextFollowsAKeyChangedWhileHiddenAndOutlivesTextsThatGo) {
+    ASSERT_TRUE(engine.scenes().loadSceneNow("Menu"));
+    step();
+    GameObject& dialog = *canvas().findPath("Dialog");
+    dialog.setActive(true);
+    step();
+    EXPECT_EQ(shown("Dialog/Message"), "Level complete!");
+
+    dialog.setActive(false);
+    label("Dialog/Message").localizationKey = "play";
+    label("Dialog/Message").text = "written while hidden";
+    step();
+    EXPECT_EQ(shown("Dialog/Message"), "written while hidden"); // hidden texts wait
+    dialog.setActive(true);
+    step();
+    EXPECT_EQ(shown("Dialog/Message"), "Play");
+
+    dialog.setActive(false);
+    ASSERT_TRUE(Localization::current().setLanguage("Hindi (India)"));
+    label("Dialog/Message").text = "written while hidden";
+    dialog.setActive(true);
+    step();
+    EXPECT_EQ(shown("Dialog/Message"), "खेलें");
+
+    // The title woke first: with it gone, the later texts move up the engine's list.
+    engine.destroyImmediate(*canvas().findPath("Title"));
+    label("Dialog/Message").localizationKey = "levelComplete";
+    label("Coins").text = "4000";
+    step();
+    EXPECT_EQ(shown("Dialog/Message"), "स्तर पूरा हुआ!");
+    EXPECT_EQ(shown("Coins"), "4000");
+    label("Dialog/Message").text = "written by code";
+    step();
+    EXPECT_EQ(shown("Dialog/Message"), "स्तर पूरा हुआ!");
+}
+
 } // namespace
