@@ -3,6 +3,7 @@
 #include "engine/core/Lifecycle.hpp"
 #include "engine/core/Log.hpp"
 
+#include <atomic>
 #include <utility>
 
 namespace engine {
@@ -34,6 +35,7 @@ void World::clear() {
     persistent_.reset();
     graveyard_.clear();
     systems_.clear();
+    systemLookups_.clear();
     ownedSystems_.clear();
 }
 
@@ -254,12 +256,19 @@ std::vector<GameObject*> World::findGameObjectsWithTag(std::string_view tag) con
     return out;
 }
 
+std::size_t World::nextSystemSlot() {
+    static std::atomic<std::size_t> next = 0;
+    return next++;
+}
+
 void World::addSystem(EngineSystem& system) {
     systems_.push_back(&system);
+    systemLookups_.clear();
 }
 
 void World::removeSystem(EngineSystem& system) {
     std::erase(systems_, &system);
+    systemLookups_.clear();
 }
 
 } // namespace engine

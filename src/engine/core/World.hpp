@@ -111,14 +111,25 @@ public:
         addSystem(ref);
         return ref;
     }
+    // The first system, in the order added, that is an S. Physics, audio and the ground look-ups
+    // ask many times a frame, so each type's answer is kept until a system comes or goes.
     template <class S>
     S* system() const {
-        for (EngineSystem* s : systems_) {
-            if (auto* t = dynamic_cast<S*>(s)) {
-                return t;
+        std::size_t slot = systemSlot<S>();
+        if (slot >= systemLookups_.size()) {
+            systemLookups_.resize(slot + 1);
+        }
+        SystemLookup& lookup = systemLookups_[slot];
+        if (!lookup.done) {
+            lookup = {true, nullptr};
+            for (EngineSystem* s : systems_) {
+                if (dynamic_cast<S*>(s)) {
+                    lookup.found = s;
+                    break;
+                }
             }
         }
-        return nullptr;
+        return static_cast<S*>(lookup.found);
     }
 
 protected:
@@ -141,10 +152,22 @@ protected:
 private:
     friend class Lifecycle;
 
+    static std::size_t nextSystemSlot();
+    template <class S>
+    static std::size_t systemSlot() {
+        static const std::size_t slot = nextSystemSlot();
+        return slot;
+    }
+    struct SystemLookup {
+        bool done = false;
+        EngineSystem* found = nullptr;
+    };
+
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     std::vector<EngineSystem*> systems_;
     std::vector<std::unique_ptr<EngineSystem>> ownedSystems_;
+    mutable std::vector<SystemLookup> systemLookups_; // by systemSlot, until systems_ changes
     // Woken behaviours, one list per frame hook; dead ones leave at the end of a frame in which
     // something was destroyed.
     std::array<std::vector<Behaviour*>, frameHookCount> behaviours_;
