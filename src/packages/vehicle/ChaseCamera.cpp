@@ -2,7 +2,10 @@
 
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/physics/PhysicsSystem.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "engine/runtime/Engine.hpp"
+#include "packages/vehicle/SceneryNear.hpp"
 #include "packages/vehicle/VehicleSettings.hpp"
 
 #include <algorithm>
@@ -91,11 +94,13 @@ void ChaseCamera::follow(engine::GameObject& target, bool snap) {
     float back = distance * factor;
     Vec3 wanted(at.x - std::sin(yaw) * back, height_, at.z - std::cos(yaw) * back);
     Vec3 look = at + Vec3(0, lookHeight, 0);
-    self.setPosition(keepOutOfWalls(look, wanted));
+    const engine::Rigidbody* body = target.getComponent<engine::Rigidbody>();
+    self.setPosition(keepOutOfWalls(look, wanted, body ? body->world() : nullptr));
     self.lookAt(look);
 }
 
-Vec3 ChaseCamera::keepOutOfWalls(const Vec3& from, const Vec3& to) const {
+Vec3 ChaseCamera::keepOutOfWalls(const Vec3& from, const Vec3& to,
+                                 const engine::PhysicsWorld* world) const {
     Vec3 way = to - from;
     float length = glm::length(way);
     if (length < 1e-4f) {
@@ -105,6 +110,16 @@ Vec3 ChaseCamera::keepOutOfWalls(const Vec3& from, const Vec3& to) const {
     Vec3 side = glm::cross(direction, Vec3(0, 1, 0));
     side = glm::length(side) > 1e-4f ? glm::normalize(side) : Vec3(1, 0, 0);
     float radius = std::max(probeRadius, 0.0f);
+    // Most frames the way back to the camera crosses open ground: one sweep through the target's
+    // world shows it, and the rays are cast only where scenery stands near them.
+    if (world) {
+        if (auto* physics = engine::World::current().system<engine::PhysicsSystem>()) {
+            physics->sync();
+            if (!sceneryNear(*world, from, to, radius)) {
+                return to;
+            }
+        }
+    }
     float nearest = length;
     bool blocked = false;
     // Nothing moves between these rays.

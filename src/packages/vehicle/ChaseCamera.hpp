@@ -11,6 +11,10 @@
 #include <string_view>
 #include <utility>
 
+namespace engine {
+class PhysicsWorld;
+}
+
 namespace packages::vehicle {
 
 enum class CameraView { Chase, Far, Cab };
@@ -55,7 +59,8 @@ protected:
 
 private:
     void follow(engine::GameObject& target, bool snap);
-    engine::Vec3 keepOutOfWalls(const engine::Vec3& from, const engine::Vec3& to) const;
+    engine::Vec3 keepOutOfWalls(const engine::Vec3& from, const engine::Vec3& to,
+                                const engine::PhysicsWorld* world) const;
     std::optional<float> staticHit(const engine::Vec3& from, const engine::Vec3& direction,
                                    float length) const;
 

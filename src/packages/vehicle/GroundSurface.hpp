@@ -7,6 +7,7 @@
 #include "engine/core/Ref.hpp"
 
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -58,14 +59,32 @@ bool isDusty(Surface surface);
 float gripOn(Surface surface);
 
 // The shown ground surfaces of the running world, so a look-up need not walk the whole scene.
+// Each wheel looks at every step: a piece lying flat (turned about the vertical only) keeps the
+// bounds of its footprint, taken again whenever it moved, and is passed over at once by points
+// outside them.
 class GroundSurfaces : public engine::EngineSystem {
 public:
+    ~GroundSurfaces() override;
+
     void add(GroundSurface& surface);
     void remove(GroundSurface& surface);
-    const std::vector<engine::Ref<GroundSurface>>& all() const { return surfaces_; }
+    GroundAt at(const engine::Vec3& point);
 
 private:
-    std::vector<engine::Ref<GroundSurface>> surfaces_;
+    struct Piece {
+        engine::Ref<GroundSurface> surface;
+        bool measured = false;
+        std::uint64_t measuredAt = 0;
+        bool bounded = false;
+        float minX = 0;
+        float maxX = 0;
+        float minZ = 0;
+        float maxZ = 0;
+    };
+
+    static void measure(Piece& piece, const GroundSurface& surface);
+
+    std::vector<Piece> pieces_;
 };
 
 } // namespace packages::vehicle

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <limits>
 
 namespace packages::vehicle {
 
@@ -68,6 +69,7 @@ void SkidMarks::lay(Vec3 from, Vec3 to, double now) {
     Mark& mark = nextMark();
     mark.laidAt = now;
     mark.shade = 0;
+    mark.lookAt = nextLook(mark);
     engine::GameObject& o = *mark.object;
     engine::Transform& t = o.transform();
     engine::Quat flat = glm::angleAxis(glm::half_pi<float>(), Vec3(1, 0, 0));
@@ -106,6 +108,9 @@ SkidMarks::Mark& SkidMarks::nextMark() {
 
 void SkidMarks::fade(double now) {
     for (Mark& mark : marks_) {
+        if (now < mark.lookAt) {
+            continue;
+        }
         engine::GameObject* o = mark.object.get();
         if (!o || !o->activeSelf()) {
             continue;
@@ -113,14 +118,23 @@ void SkidMarks::fade(double now) {
         double age = (now - mark.laidAt) / std::max(settings_.lifetime, 0.001f);
         if (age >= 1) {
             o->setActive(false);
+            mark.lookAt = std::numeric_limits<double>::infinity();
             continue;
         }
         int shade = std::clamp(static_cast<int>(age * shades), 0, shades - 1);
         if (shade != mark.shade) {
             mark.shade = shade;
+            mark.lookAt = nextLook(mark);
             o->getComponent<engine::MeshRenderer>()->setSharedMaterial(shades_[shade]);
         }
     }
+}
+
+// A mark's shade changes at each quarter of its lifetime: it is looked at again from a little
+// before the next, so rounding never lets one pass unseen.
+double SkidMarks::nextLook(const Mark& mark) const {
+    double lifetime = std::max(settings_.lifetime, 0.001f);
+    return mark.laidAt + lifetime * (mark.shade + 1) / shades - lifetime * 1e-6;
 }
 
 std::size_t SkidMarks::count() const {

@@ -56,9 +56,12 @@ private:
         engine::Ref<engine::GameObject> object;
         double laidAt = 0;
         int shade = 0;
+        // Until then it keeps its shade; faded out (only these marks show or hide them), never.
+        double lookAt = 0;
     };
 
     void lay(engine::Vec3 from, engine::Vec3 to, double now);
+    double nextLook(const Mark& mark) const;
     Mark& nextMark();
 
     Settings settings_;

@@ -13,6 +13,7 @@
 #include "packages/vehicle/DrivingControls.hpp"
 #include "packages/vehicle/VehicleEffects.hpp"
 #include "packages/vehicle/VehicleSettings.hpp"
+#include "packages/vehicle/WheelRays.hpp"
 
 #include <algorithm>
 #include <btBulletDynamicsCommon.h>
@@ -41,17 +42,20 @@ bool endsWith(std::string_view text, std::string_view end) {
 
 // Wheel rays see every solid collider except the vehicle's own body; triggers are passed through.
 // Four rays a step against the ground are much of a driving frame, so boxes (the ground, roads,
-// walls) are met by the exact slab test; any other shape by Bullet's own ray test.
+// walls) are met by the exact slab test; any other shape by Bullet's own ray test; and the
+// broadphase is searched once per update for all the wheels (WheelRays).
 class GroundRays : public btVehicleRaycaster {
 public:
     GroundRays(btCollisionWorld& world, const btCollisionObject& chassis)
-        : world_(world), chassis_(chassis) {}
+        : chassis_(chassis), wheels_(*world.getBroadphase()) {}
+
+    void beginUpdate(const btRaycastVehicle& vehicle) { wheels_.beginUpdate(vehicle); }
 
     void* castRay(const btVector3& from, const btVector3& to,
                   btVehicleRaycasterResult& result) override {
         Nearest hit(from, to, chassis_);
         Candidates candidates(from, to, hit);
-        world_.getBroadphase()->rayTest(from, to, candidates);
+        wheels_.rayTest(from, to, candidates);
         if (!hit.hasHit()) {
             return nullptr;
         }
@@ -155,8 +159,8 @@ private:
         Nearest& hit;
     };
 
-    btCollisionWorld& world_;
     const btCollisionObject& chassis_;
+    WheelRays wheels_;
 };
 
 // A frozen (kinematic) body has no mass for the tyres to push: the vehicle rests with it.
@@ -166,19 +170,24 @@ private:
 // gravity, which would read about 0.6 km/h on a vehicle at rest.
 class RaycastVehicle : public btRaycastVehicle {
 public:
-    using btRaycastVehicle::btRaycastVehicle;
+    RaycastVehicle(const btVehicleTuning& tuning, btRigidBody* chassis, GroundRays* rays)
+        : btRaycastVehicle(tuning, chassis, rays), rays_(*rays) {}
 
     void updateAction(btCollisionWorld* world, btScalar step) override {
         if (getRigidBody()->getInvMass() == 0) {
             signedKmh = 0;
             return;
         }
+        rays_.beginUpdate(*this);
         btRaycastVehicle::updateAction(world, step);
         signedKmh = getCurrentSpeedKmHour();
     }
 
     // Forward positive, as of the last physics step.
     float signedKmh = 0;
+
+private:
+    GroundRays& rays_;
 };
 
 float massOf(const engine::Rigidbody& body) {

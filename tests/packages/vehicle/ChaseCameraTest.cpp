@@ -21,6 +21,13 @@ protected:
 
     Vec3 cam() const { return camera.transform().position(); }
 
+    void giveTargetABody() {
+        target.setActive(false);
+        target.addComponent<engine::BoxCollider>().size = {2, 3, 4};
+        target.addComponent<engine::Rigidbody>().isKinematic = true;
+        target.setActive(true);
+    }
+
     GameObject& target;
     ChaseCamera& camera;
     int clicks = 0;
@@ -68,10 +75,7 @@ TEST_F(Camera, HeadingAndHeightFollowSmoothly) {
 TEST_F(Camera, StaticWallsPullItInBodiesDoNot) {
     ground();
     // The look point lies inside the player's own body.
-    target.setActive(false);
-    target.addComponent<engine::BoxCollider>().size = {2, 3, 4};
-    target.addComponent<engine::Rigidbody>().isKinematic = true;
-    target.setActive(true);
+    giveTargetABody();
     GameObject& crate = make("Crate", nullptr, false);
     crate.transform().setPosition({0, 1.5f, -3});
     crate.addComponent<engine::BoxCollider>().size = {4, 1, 0.2f};
@@ -91,9 +95,15 @@ TEST_F(Camera, StaticWallsPullItInBodiesDoNot) {
 }
 
 // A post just beside the line from the look point to the camera, and a roof over it, each stop
-// the camera in front of them.
-TEST_F(Camera, APostBesideTheLineAndARoofOverItPullItIn) {
+// the camera in front of them, whether or not the player has a body (with one the camera sweeps
+// for scenery near its way before any ray).
+class AroundThePlayer : public Camera, public testing::WithParamInterface<bool> {};
+
+TEST_P(AroundThePlayer, APostBesideTheLineAndARoofOverItPullItIn) {
     ground();
+    if (GetParam()) {
+        giveTargetABody();
+    }
     step();
     ASSERT_NEAR(glm::length(cam() - Vec3(0, 2.5f, -6)), 0, 1e-4f);
 
@@ -113,6 +123,31 @@ TEST_F(Camera, APostBesideTheLineAndARoofOverItPullItIn) {
     step();
     EXPECT_GT(cam().z, -3.1f) << "under the roof's edge, not above it";
     EXPECT_LT(cam().y, 2.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutABody, AroundThePlayer, testing::Bool());
+
+// Moves its object to `to` in the frame's update, after the physics step.
+class Mover : public engine::Behaviour {
+public:
+    Vec3 to{0, 0, 0};
+
+protected:
+    void update() override { transform().setPosition(to); }
+};
+
+// The sweep for scenery sees what code moved after the physics step.
+TEST_F(Camera, AWallMovedIntoTheWayAfterThePhysicsStepStopsItInThatFrame) {
+    ground();
+    giveTargetABody();
+    GameObject& wall = make("Wall");
+    wall.transform().setPosition({0, 2, -40});
+    wall.addComponent<engine::BoxCollider>().size = {10, 10, 0.5f};
+    step();
+    ASSERT_NEAR(cam().z, -6, 1e-3f) << "the wall far behind";
+    wall.addComponent<Mover>().to = {0, 2, -4};
+    step();
+    EXPECT_GT(cam().z, -3.75f) << "in front of the wall in the frame it came";
 }
 
 TEST_F(Camera, TheViewButtonCyclesTheViewsWithAClick) {

@@ -57,5 +57,35 @@ TEST_F(GroundSurfaceTest, TheHighestShownSurfaceOverAPointCountsAndGrassElsewher
     EXPECT_EQ(surfaceAt({0, 0, 24}), Surface::Asphalt);
 }
 
+// The look-up keeps the bounds of flat pieces: they follow a piece moved, turned or scaled after
+// a look-up, on its own or with its parent; a tilted piece counts over its whole slope.
+TEST_F(GroundSurfaceTest, PiecesChangedAtRunTimeCountWhereTheyAreNow) {
+    GameObject& road = surface("Road", Surface::Asphalt, {0, 0, 0}, {4, 0.02f, 4});
+    EXPECT_EQ(surfaceAt({0, 0, 0}), Surface::Asphalt);
+    road.transform().setPosition({20, 0, 0});
+    EXPECT_EQ(surfaceAt({0, 0, 0}), Surface::Grass) << "moved away";
+    EXPECT_EQ(surfaceAt({21.9f, 0, 1.9f}), Surface::Asphalt) << "moved there";
+    road.transform().setEulerAngles({0, 45, 0});
+    EXPECT_EQ(surfaceAt({22.7f, 0, 0}), Surface::Asphalt) << "turned, a corner reaches out";
+    road.transform().setLocalScale({8, 0.02f, 8});
+    EXPECT_EQ(surfaceAt({25.5f, 0, 0}), Surface::Asphalt) << "grown";
+
+    GameObject& yard = make("Yard");
+    GameObject& patch = make("Patch", &yard);
+    patch.transform().setLocalScale({2, 0.02f, 2});
+    patch.addComponent<vehicle::GroundSurface>().surface = Surface::Soil;
+    EXPECT_EQ(surfaceAt({-30, 0, 0}), Surface::Grass);
+    yard.transform().setPosition({-30, 0, 0});
+    EXPECT_EQ(surfaceAt({-30, 0, 0}), Surface::Soil) << "moved with its parent";
+
+    GameObject& ramp = surface("Ramp", Surface::Gravel, {0, 0, -50}, {2, 0.02f, 2});
+    EXPECT_EQ(surfaceAt({0, 0, -50}), Surface::Gravel);
+    ramp.transform().setEulerAngles({45, 0, 0});
+    // Along the ramp's own up from its middle, far beside its footprint seen from above.
+    Vec3 up = ramp.transform().transformPoint({0, 300, 0});
+    ASSERT_GT(std::abs(up.z + 50), 3);
+    EXPECT_EQ(surfaceAt(up), Surface::Gravel) << "tilted";
+}
+
 } // namespace
 } // namespace vehicletest

@@ -54,6 +54,24 @@ TEST_F(Driving, TheWheelsStandAsHighOnAnyShapeOfGround) {
     EXPECT_NEAR(onSphere.transform().position().y, boxHeight, 0.01f);
 }
 
+// The wheels look for what lies near them afresh at every step: a plank moved under a standing
+// tractor lifts it onto its top, and the tractor settles back once it is taken away.
+TEST_F(Driving, AGroundPieceMovedUnderTheWheelsCarriesThem) {
+    Vehicle& v = runningTractor();
+    float onGround = v.transform().position().y;
+    GameObject& plank = make("Plank");
+    plank.transform().setPosition({0, 0.1f, 100});
+    plank.addComponent<engine::BoxCollider>().size = {6, 0.2f, 8};
+    seconds(0.5f);
+    ASSERT_NEAR(v.transform().position().y, onGround, 0.01f);
+    plank.transform().setPosition({0, 0.1f, 0});
+    seconds(1);
+    EXPECT_NEAR(v.transform().position().y, onGround + 0.2f, 0.02f) << "on the plank";
+    plank.transform().setPosition({0, 0.1f, 100});
+    seconds(1);
+    EXPECT_NEAR(v.transform().position().y, onGround, 0.02f) << "back on the ground";
+}
+
 TEST_F(Driving, ALowerMaximumWhileDrivingSlowsTheVehicleToIt) {
     Vehicle& v = runningTractor([](Vehicle& t) { t.maxSpeed = 30; });
     hold(Key::W, 8, v);

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/render/Material.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/scene/Assets.hpp"
 #include "packages/vehicle/GroundSurface.hpp"
 
@@ -169,6 +170,47 @@ TEST_F(Effects, SkidMarksAreCappedRecycledOldestFirstAndFadeAway) {
     EXPECT_EQ(e.skidMarkCount(), 6u);
     seconds(3);
     EXPECT_EQ(e.skidMarkCount(), 0u);
+}
+
+// A mark takes the next shade at each quarter of its lifetime, on the dot, and then is gone; one
+// laid later keeps its own time.
+TEST_F(Effects, EachMarkShadesAtEveryQuarterOfItsLifetime) {
+    vehicle::SkidMarks marks(
+        {.material = engine::Engine::current().assets().get<engine::Material>("skidMark"),
+         .lifetime = 4},
+        2);
+    marks.slide(0, {0, 0, 0}, 0);
+    marks.slide(0, {0, 0, 1}, 0);
+    auto shadeOf = [&](std::size_t index) -> std::string {
+        GameObject* mark = engine.find("SkidMarks")->children()[index];
+        if (!mark->activeSelf()) {
+            return "gone";
+        }
+        return mark->getComponent<engine::MeshRenderer>()->sharedMaterial()->name;
+    };
+    const std::string first = shadeOf(0);
+    ASSERT_TRUE(first.ends_with("Shade0"));
+    const std::string base = first.substr(0, first.size() - 1);
+    struct Case {
+        double time;
+        std::string first;
+        std::string second;
+    };
+    for (const Case& c :
+         {Case{0.999, "0", ""}, Case{1, "1", ""}, Case{1.5, "1", "0"}, Case{2.4999, "2", "0"},
+          Case{2.5, "2", "1"}, Case{3, "3", "1"}, Case{3.9999, "3", "2"}, Case{4, "gone", "2"},
+          Case{5.5, "gone", "gone"}}) {
+        if (c.time == 1.5) {
+            marks.slide(1, {5, 0, 0}, 1.5);
+            marks.slide(1, {5, 0, 1}, 1.5);
+        }
+        marks.fade(c.time);
+        EXPECT_EQ(shadeOf(0), c.first == "gone" ? c.first : base + c.first) << c.time;
+        if (!c.second.empty()) {
+            EXPECT_EQ(shadeOf(1), c.second == "gone" ? c.second : base + c.second) << c.time;
+        }
+    }
+    EXPECT_EQ(marks.count(), 0u);
 }
 
 TEST_F(Effects, TheCrashSoundsAboveItsThresholdLouderForABiggerImpact) {
