@@ -98,18 +98,22 @@ private:
 
 // Rises over `attack`, falls by a factor e every `decay` seconds and fades out over the last
 // moments of `length`; asked sample after sample from the first. The fall is a running product:
-// a multiplication a sample instead of an exponential.
+// a multiplication a sample instead of an exponential, and past the rise and before the fade
+// (where the ratios below reach 1) the fall is the whole value.
 class Envelope {
 public:
     Envelope(float attack, float decay, float length)
         : attack_(attack), length_(length),
           step_(std::exp(-1.0 / (static_cast<double>(decay) * sampleRate))) {}
     float next(float t) {
+        auto fall = static_cast<float>(fall_);
+        fall_ *= step_;
+        if (t >= attack_ && length_ - t >= fadeSeconds) {
+            return fall;
+        }
         float rise = attack_ > 0 ? std::min(1.0f, t / attack_) : 1.0f;
         float end = std::clamp((length_ - t) / fadeSeconds, 0.0f, 1.0f);
-        float value = rise * static_cast<float>(fall_) * end;
-        fall_ *= step_;
-        return value;
+        return rise * fall * end;
     }
 
 private:
@@ -127,6 +131,7 @@ struct Tone {
     float decay = 0.25f;
     float length = 0.5f;
     std::array<float, 4> harmonics{1, 0, 0, 0};
+    auto operator<=>(const Tone&) const = default;
 };
 
 struct Burst {
@@ -137,32 +142,86 @@ struct Burst {
     float length = 0.05f;
 };
 
-// Both add a sound `at` seconds in, growing the buffer when it runs past the end.
-void addTone(Samples& out, double at, const Tone& tone) {
-    std::size_t start = framesOf(at);
-    std::size_t count = framesOf(tone.length);
-    out.resize(std::max(out.size(), start + count));
+// A tone's envelope and wave, sample by sample: everything but its level.
+struct ToneShape {
+    std::vector<float> envelope;
+    std::vector<float> wave;
+};
+
+template <bool gliding>
+void shapeTone(ToneShape& shape, const Tone& tone, double glide) {
+    std::array<std::pair<double, float>, 4> harmonics{};
+    std::size_t count = 0;
+    for (std::size_t k = 0; k < tone.harmonics.size(); ++k) {
+        if (tone.harmonics[k] != 0) {
+            harmonics[count++] = {static_cast<double>(k + 1), tone.harmonics[k]};
+        }
+    }
     double frequency = tone.frequency;
-    double glide = count > 0 ? std::pow(tone.glide, 1.0 / static_cast<double>(count)) : 1.0;
     double phase = 0;
     Envelope envelope(tone.attack, tone.decay, tone.length);
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < shape.wave.size(); ++i) {
         float t = static_cast<float>(i) / sampleRate;
         // A step stays below a cycle, so this is phase - floor(phase) without the library call.
         phase += frequency / sampleRate;
         if (phase >= 1) {
             phase -= 1;
         }
-        frequency *= glide;
-        float wave = 0;
-        for (std::size_t k = 0; k < tone.harmonics.size(); ++k) {
-            if (tone.harmonics[k] != 0) {
-                wave += tone.harmonics[k] * sine(double(k + 1) * phase);
-            }
+        if constexpr (gliding) {
+            frequency *= glide;
         }
-        out[start + i] += tone.level * envelope.next(t) * wave;
+        float wave = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            wave += harmonics[k].second * sine(harmonics[k].first * phase);
+        }
+        shape.envelope[i] = envelope.next(t);
+        shape.wave[i] = wave;
     }
 }
+
+ToneShape shapeOf(const Tone& tone) {
+    std::size_t count = framesOf(tone.length);
+    ToneShape shape{Samples(count), Samples(count)};
+    double glide = count > 0 ? std::pow(tone.glide, 1.0 / static_cast<double>(count)) : 1.0;
+    // A frequency that stays put lets its step be worked out once.
+    if (glide == 1) {
+        shapeTone<false>(shape, tone, glide);
+    } else {
+        shapeTone<true>(shape, tone, glide);
+    }
+    return shape;
+}
+
+// Both add a sound `at` seconds in, growing the buffer when it runs past the end.
+void addTone(Samples& out, double at, const Tone& tone, const ToneShape& shape) {
+    std::size_t start = framesOf(at);
+    std::size_t count = shape.wave.size();
+    out.resize(std::max(out.size(), start + count));
+    for (std::size_t i = 0; i < count; ++i) {
+        out[start + i] += tone.level * shape.envelope[i] * shape.wave[i];
+    }
+}
+
+void addTone(Samples& out, double at, const Tone& tone) {
+    addTone(out, at, tone, shapeOf(tone));
+}
+
+// A tune's tones, each shape made once: a tune repeats its notes, often at another loudness.
+class Tones {
+public:
+    void add(Samples& out, double at, const Tone& tone) {
+        Tone key = tone;
+        key.level = 1;
+        auto it = shapes_.find(key);
+        if (it == shapes_.end()) {
+            it = shapes_.emplace(key, shapeOf(tone)).first;
+        }
+        addTone(out, at, tone, it->second);
+    }
+
+private:
+    std::map<Tone, ToneShape> shapes_;
+};
 
 void addBurst(Samples& out, double at, const Burst& burst, Random& random) {
     std::size_t start = framesOf(at);
@@ -590,35 +649,36 @@ constexpr int bars = sizeof(progression) / sizeof(progression[0]);
 Samples music(float seconds, float pitch, Random& random) {
     const float beat = seconds / (bars * beatsPerBar);
     Samples s;
+    Tones tones;
     for (const Note& n : melody) {
-        addTone(s, n.beat * beat,
-                {.frequency = noteFrequency(n.key) * pitch,
-                 .level = 0.5f * random.range(0.85f, 1.0f),
-                 .attack = 0.01f,
-                 .decay = 0.45f,
-                 .length = n.beats * beat + 0.2f,
-                 .harmonics = {1, 0.45f, 0.2f, 0.1f}});
+        tones.add(s, n.beat * beat,
+                  {.frequency = noteFrequency(n.key) * pitch,
+                   .level = 0.5f * random.range(0.85f, 1.0f),
+                   .attack = 0.01f,
+                   .decay = 0.45f,
+                   .length = n.beats * beat + 0.2f,
+                   .harmonics = {1, 0.45f, 0.2f, 0.1f}});
     }
     for (int bar = 0; bar < bars; ++bar) {
         const Chord& chord = progression[bar];
         for (int b = 0; b < beatsPerBar; ++b) {
             double at = (bar * beatsPerBar + b) * beat;
             if (b % 2 == 0) {
-                addTone(s, at,
-                        {.frequency = noteFrequency(b == 0 ? chord.root : chord.fifth) * pitch,
-                         .level = 0.55f,
-                         .decay = 0.35f,
-                         .length = 1.8f * beat,
-                         .harmonics = {1, 0.3f, 0.05f, 0}});
+                tones.add(s, at,
+                          {.frequency = noteFrequency(b == 0 ? chord.root : chord.fifth) * pitch,
+                           .level = 0.55f,
+                           .decay = 0.35f,
+                           .length = 1.8f * beat,
+                           .harmonics = {1, 0.3f, 0.05f, 0}});
                 continue;
             }
             for (int key : chord.triad) {
-                addTone(s, at,
-                        {.frequency = noteFrequency(key) * pitch,
-                         .level = 0.16f,
-                         .decay = 0.12f,
-                         .length = 0.4f * beat + 0.1f,
-                         .harmonics = {1, 0.25f, 0.1f, 0}});
+                tones.add(s, at,
+                          {.frequency = noteFrequency(key) * pitch,
+                           .level = 0.16f,
+                           .decay = 0.12f,
+                           .length = 0.4f * beat + 0.1f,
+                           .harmonics = {1, 0.25f, 0.1f, 0}});
             }
         }
     }
