@@ -47,7 +47,8 @@ public:
         if (at < 0) {
             at += size;
         }
-        auto i = static_cast<std::size_t>(at);
+        // Through a signed integer: the unsigned conversion costs a test and a branch.
+        auto i = static_cast<std::size_t>(static_cast<std::int64_t>(at));
         float w = static_cast<float>(at - static_cast<double>(i));
         return values_[i] + w * (values_[i + 1] - values_[i]);
     }
@@ -295,12 +296,12 @@ std::size_t overlapFor(std::size_t length) {
 float firingPulse(double phase) {
     return static_cast<float>((1 - std::exp(-40 * phase)) * std::exp(-5 * phase));
 }
-float firingTone(double phase) {
+float firingTone(double phase, float pulse) {
     float tone = 0;
     for (int k = 1; k <= 6; ++k) {
         tone += sine(k * phase + 0.7 * k * k / twoPi) / k;
     }
-    return 0.6f * tone * (0.35f + 0.65f * firingPulse(phase));
+    return 0.6f * tone * (0.35f + 0.65f * pulse);
 }
 
 // An engine at a steady speed. The firing repeats a whole number of times in the loop, so only
@@ -314,7 +315,8 @@ Samples engineLoop(float seconds, double firing, float roughness, Random& random
     for (std::size_t i = 0; i < s.size(); ++i) {
         double phase = rate * static_cast<double>(i) / sampleRate;
         phase -= static_cast<double>(static_cast<std::int64_t>(phase));
-        s[i] = firingTone(phase) + 5 * roughness * rumble(noise(random)) * firingPulse(phase);
+        float pulse = firingPulse(phase);
+        s[i] = firingTone(phase, pulse) + 5 * roughness * rumble(noise(random)) * pulse;
     }
     crossfadeLoop(s, length);
     return s;
@@ -400,7 +402,8 @@ Samples engineStart(float seconds, float pitch, Random& random) {
         double firing = t < catchAt ? 12.0 : 26 + 30 * std::exp(-(t - catchAt) / 0.15);
         firePhase += firing * pitch / sampleRate;
         firePhase -= std::floor(firePhase);
-        float engine = firingTone(firePhase) + 5 * rumble(noise(random)) * firingPulse(firePhase);
+        float pulse = firingPulse(firePhase);
+        float engine = firingTone(firePhase, pulse) + 5 * rumble(noise(random)) * pulse;
         s[i] = crank + running * engine;
     }
     return finishOnce(std::move(s), count, 0.8f);
@@ -649,6 +652,8 @@ constexpr int bars = sizeof(progression) / sizeof(progression[0]);
 Samples music(float seconds, float pitch, Random& random) {
     const float beat = seconds / (bars * beatsPerBar);
     Samples s;
+    // Room for the last notes' tails past the end, so the clip is not moved as it grows.
+    s.reserve(framesOf(seconds + seconds / bars));
     Tones tones;
     for (const Note& n : melody) {
         tones.add(s, n.beat * beat,
