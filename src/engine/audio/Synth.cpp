@@ -53,12 +53,43 @@ public:
         return values_[i] + w * (values_[i + 1] - values_[i]);
     }
 
-private:
     static constexpr std::size_t size = 4096;
+    // sin(2 pi i / size), exactly what the table holds.
+    float point(std::size_t i) const { return values_[i % size]; }
+
+private:
     std::array<float, size + 1> values_{};
 };
 
 const Sine sine;
+
+// A tone's harmonics added up over one cycle at the sine table's own points, where it is exact:
+// one lookup a sample instead of one a harmonic, within 2e-6 of adding the harmonics up there,
+// far below the 16-bit step (3e-5) the clips are played at.
+class Wave {
+public:
+    explicit Wave(const std::array<float, 4>& harmonics) {
+        for (std::size_t j = 0; j < values_.size(); ++j) {
+            float wave = 0;
+            for (std::size_t k = 0; k < harmonics.size(); ++k) {
+                if (harmonics[k] != 0) {
+                    wave += harmonics[k] * sine.point((k + 1) * j);
+                }
+            }
+            values_[j] = wave;
+        }
+    }
+    // At `phase` from 0 to below 1.
+    float operator()(double phase) const {
+        double at = phase * Sine::size;
+        auto i = static_cast<std::size_t>(static_cast<std::int64_t>(at));
+        float w = static_cast<float>(at - static_cast<double>(i));
+        return values_[i] + w * (values_[i + 1] - values_[i]);
+    }
+
+private:
+    std::array<float, Sine::size + 1> values_{};
+};
 
 float noise(Random& random) {
     return random.range(-1.0f, 1.0f);
@@ -151,13 +182,7 @@ struct ToneShape {
 
 template <bool gliding>
 void shapeTone(ToneShape& shape, const Tone& tone, double glide) {
-    std::array<std::pair<double, float>, 4> harmonics{};
-    std::size_t count = 0;
-    for (std::size_t k = 0; k < tone.harmonics.size(); ++k) {
-        if (tone.harmonics[k] != 0) {
-            harmonics[count++] = {static_cast<double>(k + 1), tone.harmonics[k]};
-        }
-    }
+    const Wave harmonics(tone.harmonics);
     double frequency = tone.frequency;
     double phase = 0;
     Envelope envelope(tone.attack, tone.decay, tone.length);
@@ -171,12 +196,8 @@ void shapeTone(ToneShape& shape, const Tone& tone, double glide) {
         if constexpr (gliding) {
             frequency *= glide;
         }
-        float wave = 0;
-        for (std::size_t k = 0; k < count; ++k) {
-            wave += harmonics[k].second * sine(harmonics[k].first * phase);
-        }
         shape.envelope[i] = envelope.next(t);
-        shape.wave[i] = wave;
+        shape.wave[i] = harmonics(phase);
     }
 }
 
