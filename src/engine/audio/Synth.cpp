@@ -174,19 +174,15 @@ struct Burst {
     float length = 0.05f;
 };
 
-// A tone's envelope and wave, sample by sample: everything but its level.
-struct ToneShape {
-    std::vector<float> envelope;
-    std::vector<float> wave;
-};
-
+// A tone at level 1, sample by sample: a tune scales it to each note's loudness.
 template <bool gliding>
-void shapeTone(ToneShape& shape, const Tone& tone, double glide) {
+Samples shapeTone(const Tone& tone, std::size_t count, double glide) {
     const Wave harmonics(tone.harmonics);
     double frequency = tone.frequency;
     double phase = 0;
     Envelope envelope(tone.attack, tone.decay, tone.length);
-    for (std::size_t i = 0; i < shape.wave.size(); ++i) {
+    Samples shape(count);
+    for (std::size_t i = 0; i < count; ++i) {
         float t = static_cast<float>(i) / sampleRate;
         // A step stays below a cycle, so this is phase - floor(phase) without the library call.
         phase += frequency / sampleRate;
@@ -196,31 +192,24 @@ void shapeTone(ToneShape& shape, const Tone& tone, double glide) {
         if constexpr (gliding) {
             frequency *= glide;
         }
-        shape.envelope[i] = envelope.next(t);
-        shape.wave[i] = harmonics(phase);
-    }
-}
-
-ToneShape shapeOf(const Tone& tone) {
-    std::size_t count = framesOf(tone.length);
-    ToneShape shape{Samples(count), Samples(count)};
-    double glide = count > 0 ? std::pow(tone.glide, 1.0 / static_cast<double>(count)) : 1.0;
-    // A frequency that stays put lets its step be worked out once.
-    if (glide == 1) {
-        shapeTone<false>(shape, tone, glide);
-    } else {
-        shapeTone<true>(shape, tone, glide);
+        shape[i] = envelope.next(t) * harmonics(phase);
     }
     return shape;
 }
 
+Samples shapeOf(const Tone& tone) {
+    std::size_t count = framesOf(tone.length);
+    double glide = count > 0 ? std::pow(tone.glide, 1.0 / static_cast<double>(count)) : 1.0;
+    // A frequency that stays put lets its step be worked out once.
+    return glide == 1 ? shapeTone<false>(tone, count, glide) : shapeTone<true>(tone, count, glide);
+}
+
 // Both add a sound `at` seconds in, growing the buffer when it runs past the end.
-void addTone(Samples& out, double at, const Tone& tone, const ToneShape& shape) {
+void addTone(Samples& out, double at, const Tone& tone, const Samples& shape) {
     std::size_t start = framesOf(at);
-    std::size_t count = shape.wave.size();
-    out.resize(std::max(out.size(), start + count));
-    for (std::size_t i = 0; i < count; ++i) {
-        out[start + i] += tone.level * shape.envelope[i] * shape.wave[i];
+    out.resize(std::max(out.size(), start + shape.size()));
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        out[start + i] += tone.level * shape[i];
     }
 }
 
@@ -242,7 +231,7 @@ public:
     }
 
 private:
-    std::map<Tone, ToneShape> shapes_;
+    std::map<Tone, Samples> shapes_;
 };
 
 void addBurst(Samples& out, double at, const Burst& burst, Random& random) {
