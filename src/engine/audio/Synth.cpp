@@ -302,16 +302,44 @@ std::size_t overlapFor(std::size_t length) {
 }
 
 // One firing cycle of an engine at `phase` (0 to 1): a low buzz, loudest just after the spark.
-// The pulse rises quickly from nothing rather than jumping, so cycles join without a click.
-float firingPulse(double phase) {
-    return static_cast<float>((1 - std::exp(-40 * phase)) * std::exp(-5 * phase));
-}
-float firingTone(double phase, float pulse) {
-    float tone = 0;
-    for (int k = 1; k <= 6; ++k) {
-        tone += sine(k * phase + 0.7 * k * k / twoPi) / k;
+// The pulse rises quickly from nothing rather than jumping, so cycles join without a click. Both
+// are read from tables over the cycle, made on first use: two lookups a sample in place of six
+// sines and two exponentials, within 1e-6 of working them out.
+class FiringCycle {
+public:
+    FiringCycle() {
+        for (std::size_t j = 0; j < pulse_.size(); ++j) {
+            double phase = static_cast<double>(j) / size;
+            pulse_[j] = static_cast<float>((1 - std::exp(-40 * phase)) * std::exp(-5 * phase));
+            float buzz = 0;
+            for (int k = 1; k <= 6; ++k) {
+                buzz += sine(k * phase + 0.7 * k * k / twoPi) / k;
+            }
+            buzz_[j] = buzz;
+        }
     }
-    return 0.6f * tone * (0.35f + 0.65f * pulse);
+    float pulse(double phase) const { return at(pulse_, phase); }
+    float tone(double phase, float pulse) const {
+        return 0.6f * at(buzz_, phase) * (0.35f + 0.65f * pulse);
+    }
+
+private:
+    static constexpr std::size_t size = 16384;
+    using Table = std::array<float, size + 1>;
+    static float at(const Table& table, double phase) {
+        double place = phase * size;
+        auto i = static_cast<std::size_t>(static_cast<std::int64_t>(place));
+        float w = static_cast<float>(place - static_cast<double>(i));
+        return table[i] + w * (table[i + 1] - table[i]);
+    }
+
+    Table pulse_{};
+    Table buzz_{};
+};
+
+const FiringCycle& firingCycle() {
+    static const FiringCycle cycle;
+    return cycle;
 }
 
 // An engine at a steady speed. The firing repeats a whole number of times in the loop, so only
@@ -322,11 +350,12 @@ Samples engineLoop(float seconds, double firing, float roughness, Random& random
     double rate = cycles * sampleRate / static_cast<double>(length);
     Samples s(length + overlapFor(length));
     Lowpass rumble(rate * 6);
+    const FiringCycle& cycle = firingCycle();
     for (std::size_t i = 0; i < s.size(); ++i) {
         double phase = rate * static_cast<double>(i) / sampleRate;
         phase -= static_cast<double>(static_cast<std::int64_t>(phase));
-        float pulse = firingPulse(phase);
-        s[i] = firingTone(phase, pulse) + 5 * roughness * rumble(noise(random)) * pulse;
+        float pulse = cycle.pulse(phase);
+        s[i] = cycle.tone(phase, pulse) + 5 * roughness * rumble(noise(random)) * pulse;
     }
     crossfadeLoop(s, length);
     return s;
@@ -398,6 +427,7 @@ Samples engineStart(float seconds, float pitch, Random& random) {
     const float catchAt = seconds * 0.6f;
     Samples s(count);
     Lowpass rumble(180);
+    const FiringCycle& cycle = firingCycle();
     double crankPhase = 0;
     double firePhase = 0;
     for (std::size_t i = 0; i < count; ++i) {
@@ -412,8 +442,8 @@ Samples engineStart(float seconds, float pitch, Random& random) {
         double firing = t < catchAt ? 12.0 : 26 + 30 * std::exp(-(t - catchAt) / 0.15);
         firePhase += firing * pitch / sampleRate;
         firePhase -= std::floor(firePhase);
-        float pulse = firingPulse(firePhase);
-        float engine = firingTone(firePhase, pulse) + 5 * rumble(noise(random)) * pulse;
+        float pulse = cycle.pulse(firePhase);
+        float engine = cycle.tone(firePhase, pulse) + 5 * rumble(noise(random)) * pulse;
         s[i] = crank + running * engine;
     }
     return finishOnce(std::move(s), count, 0.8f);
