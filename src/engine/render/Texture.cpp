@@ -354,12 +354,18 @@ std::shared_ptr<Texture> Texture::icon(int width, int height, Color ink, const I
             Box blockArea = areaOf(bx, by, bxEnd, byEnd);
             blockShapes.narrow(blockArea, &band);
             bool blockFull = blockShapes.settle(blockArea);
+            if (blockFull || !blockShapes.anyNear()) {
+                const Bytes& shade = shades[blockFull ? shades.size() - 1 : 0];
+                for (int y = by; y < byEnd; ++y) {
+                    auto row = t->pixels.begin() + static_cast<long>(offset(*t, bx, y));
+                    for (int x = bx; x < bxEnd; ++x, row += 4) {
+                        std::copy(shade.begin(), shade.end(), row);
+                    }
+                }
+                continue;
+            }
             for (int y = by; y < byEnd; ++y) {
                 for (int x = bx; x < bxEnd; ++x) {
-                    if (blockFull || !blockShapes.anyNear()) {
-                        store(*t, x, y, shades[blockFull ? shades.size() - 1 : 0]);
-                        continue;
-                    }
                     Box area = areaOf(x, y, x + 1, y + 1);
                     pixel.narrow(area, &blockShapes);
                     bool full = pixel.settle(area);
