@@ -322,68 +322,101 @@ private:
     std::vector<Shape> near_;
 };
 
-} // namespace
-
-// Blocks of pixels are settled first: most of an icon is empty or inside one shape, and only the
-// pixels of a block along an edge are settled one by one, then sampled where that is not enough.
-std::shared_ptr<Texture> Texture::icon(int width, int height, Color ink, const IconShapes& shapes) {
-    constexpr int samples = 4;
-    constexpr int block = 8;
-    auto t = blank(width, height);
-    // The pixel each number of covered samples makes.
-    std::array<Bytes, samples * samples + 1> shades{};
-    for (std::size_t hits = 0; hits < shades.size(); ++hits) {
-        Color c = ink;
-        c.a *= static_cast<float>(hits) / (samples * samples);
-        shades[hits] = bytesOf(c);
+// Paints an icon area by area: an area that one shape covers all of, or that no shape comes near,
+// is settled whole, and any other is split in four, down to single pixels, which are sampled
+// where shapes still cover them in part. Most of an icon is empty or inside one shape.
+class IconPainter {
+public:
+    IconPainter(Texture& t, Color ink, const IconShapes& shapes)
+        : t_(t), w_(static_cast<float>(t.width)), h_(static_cast<float>(t.height)) {
+        for (std::size_t hits = 0; hits < shades_.size(); ++hits) {
+            Color c = ink;
+            c.a *= static_cast<float>(hits) / (samples * samples);
+            shades_[hits] = bytesOf(c);
+        }
+        // A band of blocks, then a block of 8 x 8 and each split of it down to a pixel.
+        for (int level = 0; level < 5; ++level) {
+            levels_.emplace_back(shapes);
+        }
     }
-    auto w = static_cast<float>(width);
-    auto h = static_cast<float>(height);
-    auto areaOf = [&](int x0, int y0, int x1, int y1) {
-        return Box{static_cast<float>(x0) / w, static_cast<float>(y0) / h,
-                   static_cast<float>(x1) / w, static_cast<float>(y1) / h};
-    };
-    Coverage band(shapes);
-    Coverage blockShapes(shapes);
-    Coverage pixel(shapes);
-    for (int by = 0; by < height; by += block) {
-        int byEnd = std::min(by + block, height);
-        band.narrow(areaOf(0, by, width, byEnd));
-        for (int bx = 0; bx < width; bx += block) {
-            int bxEnd = std::min(bx + block, width);
-            Box blockArea = areaOf(bx, by, bxEnd, byEnd);
-            blockShapes.narrow(blockArea, &band);
-            bool blockFull = blockShapes.settle(blockArea);
-            if (blockFull || !blockShapes.anyNear()) {
-                const Bytes& shade = shades[blockFull ? shades.size() - 1 : 0];
-                for (int y = by; y < byEnd; ++y) {
-                    auto row = t->pixels.begin() + static_cast<long>(offset(*t, bx, y));
-                    for (int x = bx; x < bxEnd; ++x, row += 4) {
-                        std::copy(shade.begin(), shade.end(), row);
-                    }
-                }
-                continue;
+
+    void paint() {
+        for (int by = 0; by < t_.height; by += block) {
+            int byEnd = std::min(by + block, t_.height);
+            levels_[0].narrow(areaOf(0, by, t_.width, byEnd));
+            for (int bx = 0; bx < t_.width; bx += block) {
+                paint(bx, by, std::min(bx + block, t_.width), byEnd, 1);
             }
-            for (int y = by; y < byEnd; ++y) {
-                for (int x = bx; x < bxEnd; ++x) {
-                    Box area = areaOf(x, y, x + 1, y + 1);
-                    pixel.narrow(area, &blockShapes);
-                    bool full = pixel.settle(area);
-                    std::size_t hits = full ? shades.size() - 1 : 0;
-                    auto fx = static_cast<float>(x);
-                    auto fy = static_cast<float>(y);
-                    for (int sy = 0; sy < samples && !full && pixel.anyNear(); ++sy) {
-                        for (int sx = 0; sx < samples; ++sx) {
-                            Vec2 p{(fx + (static_cast<float>(sx) + 0.5f) / samples) / w,
-                                   (fy + (static_cast<float>(sy) + 0.5f) / samples) / h};
-                            hits += pixel.covered(p) ? 1 : 0;
-                        }
+        }
+    }
+
+private:
+    static constexpr int samples = 4;
+    static constexpr int block = 8;
+
+    Box areaOf(int x0, int y0, int x1, int y1) const {
+        return {static_cast<float>(x0) / w_, static_cast<float>(y0) / h_,
+                static_cast<float>(x1) / w_, static_cast<float>(y1) / h_};
+    }
+
+    void paint(int x0, int y0, int x1, int y1, std::size_t level) {
+        Coverage& shapes = levels_[level];
+        Box area = areaOf(x0, y0, x1, y1);
+        shapes.narrow(area, &levels_[level - 1]);
+        bool full = shapes.settle(area);
+        if (full || !shapes.anyNear()) {
+            fill(x0, y0, x1, y1, shades_[full ? shades_.size() - 1 : 0]);
+        } else if (x1 - x0 == 1 && y1 - y0 == 1) {
+            store(t_, x0, y0, shades_[hits(x0, y0, shapes)]);
+        } else {
+            int xm = (x0 + x1 + 1) / 2;
+            int ym = (y0 + y1 + 1) / 2;
+            for (auto [ya, yb] : {std::pair(y0, ym), std::pair(ym, y1)}) {
+                for (auto [xa, xb] : {std::pair(x0, xm), std::pair(xm, x1)}) {
+                    if (xa < xb && ya < yb) {
+                        paint(xa, ya, xb, yb, level + 1);
                     }
-                    store(*t, x, y, shades[hits]);
                 }
             }
         }
     }
+
+    std::size_t hits(int x, int y, const Coverage& shapes) const {
+        auto fx = static_cast<float>(x);
+        auto fy = static_cast<float>(y);
+        std::size_t hits = 0;
+        for (int sy = 0; sy < samples; ++sy) {
+            for (int sx = 0; sx < samples; ++sx) {
+                Vec2 p{(fx + (static_cast<float>(sx) + 0.5f) / samples) / w_,
+                       (fy + (static_cast<float>(sy) + 0.5f) / samples) / h_};
+                hits += shapes.covered(p) ? 1 : 0;
+            }
+        }
+        return hits;
+    }
+
+    void fill(int x0, int y0, int x1, int y1, const Bytes& shade) {
+        for (int y = y0; y < y1; ++y) {
+            auto row = t_.pixels.begin() + static_cast<long>(offset(t_, x0, y));
+            for (int x = x0; x < x1; ++x, row += 4) {
+                std::copy(shade.begin(), shade.end(), row);
+            }
+        }
+    }
+
+    Texture& t_;
+    float w_;
+    float h_;
+    // The pixel each number of covered samples makes.
+    std::array<Bytes, samples * samples + 1> shades_{};
+    std::vector<Coverage> levels_;
+};
+
+} // namespace
+
+std::shared_ptr<Texture> Texture::icon(int width, int height, Color ink, const IconShapes& shapes) {
+    auto t = blank(width, height);
+    IconPainter(*t, ink, shapes).paint();
     return t;
 }
 
