@@ -130,29 +130,51 @@ private:
 
 // Rises over `attack`, falls by a factor e every `decay` seconds and fades out over the last
 // moments of `length`; asked sample after sample from the first. The fall is a running product:
-// a multiplication a sample instead of an exponential, and past the rise and before the fade
-// (where the ratios below reach 1) the fall is the whole value.
+// a multiplication a sample instead of an exponential, and from the end of the rise to the start
+// of the fade (where the ratios below reach 1) the fall is the whole value, so those samples are
+// found once and need no time worked out.
 class Envelope {
 public:
     Envelope(float attack, float decay, float length)
         : attack_(attack), length_(length),
-          step_(std::exp(-1.0 / (static_cast<double>(decay) * sampleRate))) {}
-    float next(float t) {
+          step_(std::exp(-1.0 / (static_cast<double>(decay) * sampleRate))),
+          steadyFrom_(firstWhere(attack, [&](std::size_t i) { return timeOf(i) >= attack_; })),
+          steadyTo_(firstWhere(length - fadeSeconds,
+                               [&](std::size_t i) { return length_ - timeOf(i) < fadeSeconds; })) {}
+    float next(std::size_t i) {
         auto fall = static_cast<float>(fall_);
         fall_ *= step_;
-        if (t >= attack_ && length_ - t >= fadeSeconds) {
+        if (i >= steadyFrom_ && i < steadyTo_) {
             return fall;
         }
+        float t = timeOf(i);
         float rise = attack_ > 0 ? std::min(1.0f, t / attack_) : 1.0f;
         float end = std::clamp((length_ - t) / fadeSeconds, 0.0f, 1.0f);
         return rise * fall * end;
     }
 
 private:
+    static float timeOf(std::size_t i) { return static_cast<float>(i) / sampleRate; }
+    // The first sample at which `holds` does, from a guess at the time it starts: once it holds,
+    // it holds for every later sample.
+    template <class Holds>
+    static std::size_t firstWhere(double seconds, const Holds& holds) {
+        auto i = static_cast<std::size_t>(std::max(0.0, seconds * sampleRate));
+        while (i > 0 && holds(i - 1)) {
+            --i;
+        }
+        while (!holds(i)) {
+            ++i;
+        }
+        return i;
+    }
+
     float attack_;
     float length_;
     double step_;
     double fall_ = 1;
+    std::size_t steadyFrom_;
+    std::size_t steadyTo_;
 };
 
 struct Tone {
@@ -183,7 +205,6 @@ Samples shapeTone(const Tone& tone, std::size_t count, double glide) {
     Envelope envelope(tone.attack, tone.decay, tone.length);
     Samples shape(count);
     for (std::size_t i = 0; i < count; ++i) {
-        float t = static_cast<float>(i) / sampleRate;
         // A step stays below a cycle, so this is phase - floor(phase) without the library call.
         phase += frequency / sampleRate;
         if (phase >= 1) {
@@ -192,7 +213,7 @@ Samples shapeTone(const Tone& tone, std::size_t count, double glide) {
         if constexpr (gliding) {
             frequency *= glide;
         }
-        shape[i] = envelope.next(t) * harmonics(phase);
+        shape[i] = envelope.next(i) * harmonics(phase);
     }
     return shape;
 }
@@ -241,8 +262,7 @@ void addBurst(Samples& out, double at, const Burst& burst, Random& random) {
     Bandpass filter(burst.centre, burst.damping);
     Envelope envelope(0.0005f, burst.decay, burst.length);
     for (std::size_t i = 0; i < count; ++i) {
-        float t = static_cast<float>(i) / sampleRate;
-        out[start + i] += burst.level * envelope.next(t) * filter(noise(random));
+        out[start + i] += burst.level * envelope.next(i) * filter(noise(random));
     }
 }
 
