@@ -47,17 +47,49 @@ public:
         if (at < 0) {
             at += size;
         }
-        auto i = static_cast<std::size_t>(at);
+        // Through a signed integer: the unsigned conversion costs a test and a branch.
+        auto i = static_cast<std::size_t>(static_cast<std::int64_t>(at));
+        float w = static_cast<float>(at - static_cast<double>(i));
+        return values_[i] + w * (values_[i + 1] - values_[i]);
+    }
+
+    static constexpr std::size_t size = 4096;
+    // sin(2 pi i / size), exactly what the table holds.
+    float point(std::size_t i) const { return values_[i % size]; }
+
+private:
+    std::array<float, size + 1> values_{};
+};
+
+const Sine sine;
+
+// A tone's harmonics added up over one cycle at the sine table's own points, where it is exact:
+// one lookup a sample instead of one a harmonic, within 2e-6 of adding the harmonics up there,
+// far below the 16-bit step (3e-5) the clips are played at.
+class Wave {
+public:
+    explicit Wave(const std::array<float, 4>& harmonics) {
+        for (std::size_t j = 0; j < values_.size(); ++j) {
+            float wave = 0;
+            for (std::size_t k = 0; k < harmonics.size(); ++k) {
+                if (harmonics[k] != 0) {
+                    wave += harmonics[k] * sine.point((k + 1) * j);
+                }
+            }
+            values_[j] = wave;
+        }
+    }
+    // At `phase` from 0 to below 1.
+    float operator()(double phase) const {
+        double at = phase * Sine::size;
+        auto i = static_cast<std::size_t>(static_cast<std::int64_t>(at));
         float w = static_cast<float>(at - static_cast<double>(i));
         return values_[i] + w * (values_[i + 1] - values_[i]);
     }
 
 private:
-    static constexpr std::size_t size = 4096;
-    std::array<float, size + 1> values_{};
+    std::array<float, Sine::size + 1> values_{};
 };
-
-const Sine sine;
 
 float noise(Random& random) {
     return random.range(-1.0f, 1.0f);
@@ -98,25 +130,51 @@ private:
 
 // Rises over `attack`, falls by a factor e every `decay` seconds and fades out over the last
 // moments of `length`; asked sample after sample from the first. The fall is a running product:
-// a multiplication a sample instead of an exponential.
+// a multiplication a sample instead of an exponential, and from the end of the rise to the start
+// of the fade (where the ratios below reach 1) the fall is the whole value, so those samples are
+// found once and need no time worked out.
 class Envelope {
 public:
     Envelope(float attack, float decay, float length)
         : attack_(attack), length_(length),
-          step_(std::exp(-1.0 / (static_cast<double>(decay) * sampleRate))) {}
-    float next(float t) {
+          step_(std::exp(-1.0 / (static_cast<double>(decay) * sampleRate))),
+          steadyFrom_(firstWhere(attack, [&](std::size_t i) { return timeOf(i) >= attack_; })),
+          steadyTo_(firstWhere(length - fadeSeconds,
+                               [&](std::size_t i) { return length_ - timeOf(i) < fadeSeconds; })) {}
+    float next(std::size_t i) {
+        auto fall = static_cast<float>(fall_);
+        fall_ *= step_;
+        if (i >= steadyFrom_ && i < steadyTo_) {
+            return fall;
+        }
+        float t = timeOf(i);
         float rise = attack_ > 0 ? std::min(1.0f, t / attack_) : 1.0f;
         float end = std::clamp((length_ - t) / fadeSeconds, 0.0f, 1.0f);
-        float value = rise * static_cast<float>(fall_) * end;
-        fall_ *= step_;
-        return value;
+        return rise * fall * end;
     }
 
 private:
+    static float timeOf(std::size_t i) { return static_cast<float>(i) / sampleRate; }
+    // The first sample at which `holds` does, from a guess at the time it starts: once it holds,
+    // it holds for every later sample.
+    template <class Holds>
+    static std::size_t firstWhere(double seconds, const Holds& holds) {
+        auto i = static_cast<std::size_t>(std::max(0.0, seconds * sampleRate));
+        while (i > 0 && holds(i - 1)) {
+            --i;
+        }
+        while (!holds(i)) {
+            ++i;
+        }
+        return i;
+    }
+
     float attack_;
     float length_;
     double step_;
     double fall_ = 1;
+    std::size_t steadyFrom_;
+    std::size_t steadyTo_;
 };
 
 struct Tone {
@@ -127,6 +185,7 @@ struct Tone {
     float decay = 0.25f;
     float length = 0.5f;
     std::array<float, 4> harmonics{1, 0, 0, 0};
+    auto operator<=>(const Tone&) const = default;
 };
 
 struct Burst {
@@ -137,32 +196,64 @@ struct Burst {
     float length = 0.05f;
 };
 
-// Both add a sound `at` seconds in, growing the buffer when it runs past the end.
-void addTone(Samples& out, double at, const Tone& tone) {
-    std::size_t start = framesOf(at);
-    std::size_t count = framesOf(tone.length);
-    out.resize(std::max(out.size(), start + count));
+// A tone at level 1, sample by sample: a tune scales it to each note's loudness.
+template <bool gliding>
+Samples shapeTone(const Tone& tone, std::size_t count, double glide) {
+    const Wave harmonics(tone.harmonics);
     double frequency = tone.frequency;
-    double glide = count > 0 ? std::pow(tone.glide, 1.0 / static_cast<double>(count)) : 1.0;
     double phase = 0;
     Envelope envelope(tone.attack, tone.decay, tone.length);
+    Samples shape(count);
     for (std::size_t i = 0; i < count; ++i) {
-        float t = static_cast<float>(i) / sampleRate;
         // A step stays below a cycle, so this is phase - floor(phase) without the library call.
         phase += frequency / sampleRate;
         if (phase >= 1) {
             phase -= 1;
         }
-        frequency *= glide;
-        float wave = 0;
-        for (std::size_t k = 0; k < tone.harmonics.size(); ++k) {
-            if (tone.harmonics[k] != 0) {
-                wave += tone.harmonics[k] * sine(double(k + 1) * phase);
-            }
+        if constexpr (gliding) {
+            frequency *= glide;
         }
-        out[start + i] += tone.level * envelope.next(t) * wave;
+        shape[i] = envelope.next(i) * harmonics(phase);
+    }
+    return shape;
+}
+
+Samples shapeOf(const Tone& tone) {
+    std::size_t count = framesOf(tone.length);
+    double glide = count > 0 ? std::pow(tone.glide, 1.0 / static_cast<double>(count)) : 1.0;
+    // A frequency that stays put lets its step be worked out once.
+    return glide == 1 ? shapeTone<false>(tone, count, glide) : shapeTone<true>(tone, count, glide);
+}
+
+// Both add a sound `at` seconds in, growing the buffer when it runs past the end.
+void addTone(Samples& out, double at, const Tone& tone, const Samples& shape) {
+    std::size_t start = framesOf(at);
+    out.resize(std::max(out.size(), start + shape.size()));
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        out[start + i] += tone.level * shape[i];
     }
 }
+
+void addTone(Samples& out, double at, const Tone& tone) {
+    addTone(out, at, tone, shapeOf(tone));
+}
+
+// A tune's tones, each shape made once: a tune repeats its notes, often at another loudness.
+class Tones {
+public:
+    void add(Samples& out, double at, const Tone& tone) {
+        Tone key = tone;
+        key.level = 1;
+        auto it = shapes_.find(key);
+        if (it == shapes_.end()) {
+            it = shapes_.emplace(key, shapeOf(tone)).first;
+        }
+        addTone(out, at, tone, it->second);
+    }
+
+private:
+    std::map<Tone, Samples> shapes_;
+};
 
 void addBurst(Samples& out, double at, const Burst& burst, Random& random) {
     std::size_t start = framesOf(at);
@@ -171,8 +262,7 @@ void addBurst(Samples& out, double at, const Burst& burst, Random& random) {
     Bandpass filter(burst.centre, burst.damping);
     Envelope envelope(0.0005f, burst.decay, burst.length);
     for (std::size_t i = 0; i < count; ++i) {
-        float t = static_cast<float>(i) / sampleRate;
-        out[start + i] += burst.level * envelope.next(t) * filter(noise(random));
+        out[start + i] += burst.level * envelope.next(i) * filter(noise(random));
     }
 }
 
@@ -232,16 +322,44 @@ std::size_t overlapFor(std::size_t length) {
 }
 
 // One firing cycle of an engine at `phase` (0 to 1): a low buzz, loudest just after the spark.
-// The pulse rises quickly from nothing rather than jumping, so cycles join without a click.
-float firingPulse(double phase) {
-    return static_cast<float>((1 - std::exp(-40 * phase)) * std::exp(-5 * phase));
-}
-float firingTone(double phase) {
-    float tone = 0;
-    for (int k = 1; k <= 6; ++k) {
-        tone += sine(k * phase + 0.7 * k * k / twoPi) / k;
+// The pulse rises quickly from nothing rather than jumping, so cycles join without a click. Both
+// are read from tables over the cycle, made on first use: two lookups a sample in place of six
+// sines and two exponentials, within 1e-6 of working them out.
+class FiringCycle {
+public:
+    FiringCycle() {
+        for (std::size_t j = 0; j < pulse_.size(); ++j) {
+            double phase = static_cast<double>(j) / size;
+            pulse_[j] = static_cast<float>((1 - std::exp(-40 * phase)) * std::exp(-5 * phase));
+            float buzz = 0;
+            for (int k = 1; k <= 6; ++k) {
+                buzz += sine(k * phase + 0.7 * k * k / twoPi) / k;
+            }
+            buzz_[j] = buzz;
+        }
     }
-    return 0.6f * tone * (0.35f + 0.65f * firingPulse(phase));
+    float pulse(double phase) const { return at(pulse_, phase); }
+    float tone(double phase, float pulse) const {
+        return 0.6f * at(buzz_, phase) * (0.35f + 0.65f * pulse);
+    }
+
+private:
+    static constexpr std::size_t size = 16384;
+    using Table = std::array<float, size + 1>;
+    static float at(const Table& table, double phase) {
+        double place = phase * size;
+        auto i = static_cast<std::size_t>(static_cast<std::int64_t>(place));
+        float w = static_cast<float>(place - static_cast<double>(i));
+        return table[i] + w * (table[i + 1] - table[i]);
+    }
+
+    Table pulse_{};
+    Table buzz_{};
+};
+
+const FiringCycle& firingCycle() {
+    static const FiringCycle cycle;
+    return cycle;
 }
 
 // An engine at a steady speed. The firing repeats a whole number of times in the loop, so only
@@ -252,10 +370,12 @@ Samples engineLoop(float seconds, double firing, float roughness, Random& random
     double rate = cycles * sampleRate / static_cast<double>(length);
     Samples s(length + overlapFor(length));
     Lowpass rumble(rate * 6);
+    const FiringCycle& cycle = firingCycle();
     for (std::size_t i = 0; i < s.size(); ++i) {
         double phase = rate * static_cast<double>(i) / sampleRate;
         phase -= static_cast<double>(static_cast<std::int64_t>(phase));
-        s[i] = firingTone(phase) + 5 * roughness * rumble(noise(random)) * firingPulse(phase);
+        float pulse = cycle.pulse(phase);
+        s[i] = cycle.tone(phase, pulse) + 5 * roughness * rumble(noise(random)) * pulse;
     }
     crossfadeLoop(s, length);
     return s;
@@ -327,6 +447,7 @@ Samples engineStart(float seconds, float pitch, Random& random) {
     const float catchAt = seconds * 0.6f;
     Samples s(count);
     Lowpass rumble(180);
+    const FiringCycle& cycle = firingCycle();
     double crankPhase = 0;
     double firePhase = 0;
     for (std::size_t i = 0; i < count; ++i) {
@@ -341,7 +462,8 @@ Samples engineStart(float seconds, float pitch, Random& random) {
         double firing = t < catchAt ? 12.0 : 26 + 30 * std::exp(-(t - catchAt) / 0.15);
         firePhase += firing * pitch / sampleRate;
         firePhase -= std::floor(firePhase);
-        float engine = firingTone(firePhase) + 5 * rumble(noise(random)) * firingPulse(firePhase);
+        float pulse = cycle.pulse(firePhase);
+        float engine = cycle.tone(firePhase, pulse) + 5 * rumble(noise(random)) * pulse;
         s[i] = crank + running * engine;
     }
     return finishOnce(std::move(s), count, 0.8f);
@@ -590,35 +712,38 @@ constexpr int bars = sizeof(progression) / sizeof(progression[0]);
 Samples music(float seconds, float pitch, Random& random) {
     const float beat = seconds / (bars * beatsPerBar);
     Samples s;
+    // Room for the last notes' tails past the end, so the clip is not moved as it grows.
+    s.reserve(framesOf(seconds + seconds / bars));
+    Tones tones;
     for (const Note& n : melody) {
-        addTone(s, n.beat * beat,
-                {.frequency = noteFrequency(n.key) * pitch,
-                 .level = 0.5f * random.range(0.85f, 1.0f),
-                 .attack = 0.01f,
-                 .decay = 0.45f,
-                 .length = n.beats * beat + 0.2f,
-                 .harmonics = {1, 0.45f, 0.2f, 0.1f}});
+        tones.add(s, n.beat * beat,
+                  {.frequency = noteFrequency(n.key) * pitch,
+                   .level = 0.5f * random.range(0.85f, 1.0f),
+                   .attack = 0.01f,
+                   .decay = 0.45f,
+                   .length = n.beats * beat + 0.2f,
+                   .harmonics = {1, 0.45f, 0.2f, 0.1f}});
     }
     for (int bar = 0; bar < bars; ++bar) {
         const Chord& chord = progression[bar];
         for (int b = 0; b < beatsPerBar; ++b) {
             double at = (bar * beatsPerBar + b) * beat;
             if (b % 2 == 0) {
-                addTone(s, at,
-                        {.frequency = noteFrequency(b == 0 ? chord.root : chord.fifth) * pitch,
-                         .level = 0.55f,
-                         .decay = 0.35f,
-                         .length = 1.8f * beat,
-                         .harmonics = {1, 0.3f, 0.05f, 0}});
+                tones.add(s, at,
+                          {.frequency = noteFrequency(b == 0 ? chord.root : chord.fifth) * pitch,
+                           .level = 0.55f,
+                           .decay = 0.35f,
+                           .length = 1.8f * beat,
+                           .harmonics = {1, 0.3f, 0.05f, 0}});
                 continue;
             }
             for (int key : chord.triad) {
-                addTone(s, at,
-                        {.frequency = noteFrequency(key) * pitch,
-                         .level = 0.16f,
-                         .decay = 0.12f,
-                         .length = 0.4f * beat + 0.1f,
-                         .harmonics = {1, 0.25f, 0.1f, 0}});
+                tones.add(s, at,
+                          {.frequency = noteFrequency(key) * pitch,
+                           .level = 0.16f,
+                           .decay = 0.12f,
+                           .length = 0.4f * beat + 0.1f,
+                           .harmonics = {1, 0.25f, 0.1f, 0}});
             }
         }
     }

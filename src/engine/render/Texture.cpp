@@ -49,13 +49,19 @@ bool inside(const Texture& t, int x, int y) {
     return x >= 0 && y >= 0 && x < t.width && y < t.height;
 }
 
+using Bytes = std::array<std::uint8_t, 4>;
+
+Bytes bytesOf(const Color& color) {
+    return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+}
+
+void store(Texture& t, int x, int y, const Bytes& bytes) {
+    std::copy(bytes.begin(), bytes.end(), t.pixels.begin() + static_cast<long>(offset(t, x, y)));
+}
+
 // Stores one pixel without counting a change: the callers count one per operation.
 void write(Texture& t, int x, int y, const Color& color) {
-    std::uint8_t* p = &t.pixels[offset(t, x, y)];
-    p[0] = toByte(color.r);
-    p[1] = toByte(color.g);
-    p[2] = toByte(color.b);
-    p[3] = toByte(color.a);
+    store(t, x, y, bytesOf(color));
 }
 
 std::shared_ptr<Texture> blank(int width, int height) {
@@ -169,53 +175,19 @@ public:
     }
     bool anyNear() const { return !near_.empty(); }
 
-    // True when one shape surely covers all of `area`: its samples need no tests. Distances to a
-    // point or a segment are largest at a corner of the area; polygons are always tested.
-    bool fills(const Box& area) const {
-        const std::array<Vec2, 4> corners{Vec2{area.x0, area.y0}, Vec2{area.x1, area.y0},
-                                          Vec2{area.x0, area.y1}, Vec2{area.x1, area.y1}};
-        auto farthest = [&](const auto& distance) {
-            float most = 0;
-            for (Vec2 c : corners) {
-                most = std::max(most, distance(c));
-            }
-            return most;
-        };
-        for (const Shape& shape : near_) {
-            switch (shape.kind) {
-            case Kind::Polygon:
-                break;
-            case Kind::Disc: {
-                const glm::vec3& d = shapes_.discs[shape.index];
-                Vec2 centre(d.x, d.y);
-                if (farthest([&](Vec2 c) { return glm::length(c - centre); }) <= d.z - boxMargin) {
-                    return true;
-                }
-                break;
-            }
-            case Kind::Ring: {
-                const glm::vec4& r = shapes_.rings[shape.index];
-                Vec2 centre(r.x, r.y);
-                Vec2 nearest(std::clamp(centre.x, area.x0, area.x1),
-                             std::clamp(centre.y, area.y0, area.y1));
-                if (farthest([&](Vec2 c) { return glm::length(c - centre); }) <=
-                        r.z + r.w / 2 - boxMargin &&
-                    glm::length(nearest - centre) >= r.z - r.w / 2 + boxMargin) {
-                    return true;
-                }
-                break;
-            }
-            case Kind::Line: {
-                const IconShapes::Line& l = shapes_.lines[shape.index];
-                if (farthest([&](Vec2 c) { return segmentDistance(l.from, l.to, c); }) <=
-                    l.width / 2 - boxMargin) {
-                    return true;
-                }
-                break;
-            }
-            }
-        }
-        return false;
+    // Settles what it can of `area` without samples: a shape that surely covers all of it makes
+    // the whole area covered (true), and one that surely misses all of it is left out of the
+    // samples' tests. Distances to a point or a segment are largest at a corner of the area and
+    // smallest at its nearest point; a polygon whose outline keeps clear of the area lies all on
+    // one side of it, the side its centre is on.
+    bool settle(const Box& area) {
+        bool full = false;
+        std::erase_if(near_, [&](const Shape& shape) {
+            Cover cover = coverOf(shape, area);
+            full = full || cover == Cover::All;
+            return cover == Cover::None;
+        });
+        return full;
     }
 
     bool covered(Vec2 p) const {
@@ -234,6 +206,96 @@ private:
         std::size_t index;
         Box box;
     };
+
+    enum class Cover { None, Part, All };
+
+    Cover coverOf(const Shape& shape, const Box& area) const {
+        const std::array<Vec2, 4> corners{Vec2{area.x0, area.y0}, Vec2{area.x1, area.y0},
+                                          Vec2{area.x0, area.y1}, Vec2{area.x1, area.y1}};
+        auto farthest = [&](const auto& distance) {
+            float most = 0;
+            for (Vec2 c : corners) {
+                most = std::max(most, distance(c));
+            }
+            return most;
+        };
+        auto fromCentre = [&](Vec2 centre) {
+            float far = farthest([&](Vec2 c) { return glm::length(c - centre); });
+            Vec2 nearest(std::clamp(centre.x, area.x0, area.x1),
+                         std::clamp(centre.y, area.y0, area.y1));
+            return std::pair(glm::length(nearest - centre), far);
+        };
+        switch (shape.kind) {
+        case Kind::Polygon: {
+            const auto& points = shapes_.polygons[shape.index];
+            if (outlineMeets(points, area)) {
+                return Cover::Part;
+            }
+            Vec2 centre{(area.x0 + area.x1) / 2, (area.y0 + area.y1) / 2};
+            return insidePolygon(points, centre) ? Cover::All : Cover::None;
+        }
+        case Kind::Disc: {
+            const glm::vec3& d = shapes_.discs[shape.index];
+            auto [near, far] = fromCentre({d.x, d.y});
+            return far <= d.z - boxMargin    ? Cover::All
+                   : near >= d.z + boxMargin ? Cover::None
+                                             : Cover::Part;
+        }
+        case Kind::Ring: {
+            const glm::vec4& r = shapes_.rings[shape.index];
+            auto [near, far] = fromCentre({r.x, r.y});
+            float outer = r.z + r.w / 2;
+            float inner = r.z - r.w / 2;
+            if (far <= outer - boxMargin && near >= inner + boxMargin) {
+                return Cover::All;
+            }
+            return near >= outer + boxMargin || far <= inner - boxMargin ? Cover::None
+                                                                         : Cover::Part;
+        }
+        case Kind::Line: {
+            const IconShapes::Line& l = shapes_.lines[shape.index];
+            if (farthest([&](Vec2 c) { return segmentDistance(l.from, l.to, c); }) <=
+                l.width / 2 - boxMargin) {
+                return Cover::All;
+            }
+            Vec2 centre{(area.x0 + area.x1) / 2, (area.y0 + area.y1) / 2};
+            float halfDiagonal = glm::length(Vec2{area.x1 - area.x0, area.y1 - area.y0}) / 2;
+            return segmentDistance(l.from, l.to, centre) - halfDiagonal >= l.width / 2 + boxMargin
+                       ? Cover::None
+                       : Cover::Part;
+        }
+        }
+        return Cover::Part;
+    }
+
+    // Whether an edge of the outline may pass within the margin around `area`: an edge is clear
+    // when its box misses that or all four corners lie on one side of its line.
+    static bool outlineMeets(const std::vector<Vec2>& points, const Box& area) {
+        const Box wide{area.x0 - boxMargin, area.y0 - boxMargin, area.x1 + boxMargin,
+                       area.y1 + boxMargin};
+        const std::array<Vec2, 4> corners{Vec2{wide.x0, wide.y0}, Vec2{wide.x1, wide.y0},
+                                          Vec2{wide.x0, wide.y1}, Vec2{wide.x1, wide.y1}};
+        for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+            Vec2 a = points[j];
+            Vec2 b = points[i];
+            Box edge{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                     std::max(a.y, b.y)};
+            if (!edge.meets(wide)) {
+                continue;
+            }
+            int above = 0;
+            int below = 0;
+            for (Vec2 c : corners) {
+                float side = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+                above += side > 0 ? 1 : 0;
+                below += side < 0 ? 1 : 0;
+            }
+            if (above != 4 && below != 4) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     bool covers(const Shape& shape, Vec2 p) const {
         switch (shape.kind) {
@@ -260,37 +322,102 @@ private:
     std::vector<Shape> near_;
 };
 
+// Paints an icon area by area: an area that one shape covers all of, or that no shape comes near,
+// is settled whole, and any other is split in four, down to single pixels, which are sampled
+// where shapes still cover them in part. Most of an icon is empty or inside one shape.
+class IconPainter {
+public:
+    IconPainter(Texture& t, Color ink, const IconShapes& shapes)
+        : t_(t), w_(static_cast<float>(t.width)), h_(static_cast<float>(t.height)) {
+        for (std::size_t hits = 0; hits < shades_.size(); ++hits) {
+            Color c = ink;
+            c.a *= static_cast<float>(hits) / (samples * samples);
+            shades_[hits] = bytesOf(c);
+        }
+        // A band of blocks, then a block of 8 x 8 and each split of it down to a pixel.
+        for (int level = 0; level < 5; ++level) {
+            levels_.emplace_back(shapes);
+        }
+    }
+
+    void paint() {
+        for (int by = 0; by < t_.height; by += block) {
+            int byEnd = std::min(by + block, t_.height);
+            levels_[0].narrow(areaOf(0, by, t_.width, byEnd));
+            for (int bx = 0; bx < t_.width; bx += block) {
+                paint(bx, by, std::min(bx + block, t_.width), byEnd, 1);
+            }
+        }
+    }
+
+private:
+    static constexpr int samples = 4;
+    static constexpr int block = 8;
+
+    Box areaOf(int x0, int y0, int x1, int y1) const {
+        return {static_cast<float>(x0) / w_, static_cast<float>(y0) / h_,
+                static_cast<float>(x1) / w_, static_cast<float>(y1) / h_};
+    }
+
+    void paint(int x0, int y0, int x1, int y1, std::size_t level) {
+        Coverage& shapes = levels_[level];
+        Box area = areaOf(x0, y0, x1, y1);
+        shapes.narrow(area, &levels_[level - 1]);
+        bool full = shapes.settle(area);
+        if (full || !shapes.anyNear()) {
+            fill(x0, y0, x1, y1, shades_[full ? shades_.size() - 1 : 0]);
+        } else if (x1 - x0 == 1 && y1 - y0 == 1) {
+            store(t_, x0, y0, shades_[hits(x0, y0, shapes)]);
+        } else {
+            int xm = (x0 + x1 + 1) / 2;
+            int ym = (y0 + y1 + 1) / 2;
+            for (auto [ya, yb] : {std::pair(y0, ym), std::pair(ym, y1)}) {
+                for (auto [xa, xb] : {std::pair(x0, xm), std::pair(xm, x1)}) {
+                    if (xa < xb && ya < yb) {
+                        paint(xa, ya, xb, yb, level + 1);
+                    }
+                }
+            }
+        }
+    }
+
+    std::size_t hits(int x, int y, const Coverage& shapes) const {
+        auto fx = static_cast<float>(x);
+        auto fy = static_cast<float>(y);
+        std::size_t hits = 0;
+        for (int sy = 0; sy < samples; ++sy) {
+            for (int sx = 0; sx < samples; ++sx) {
+                Vec2 p{(fx + (static_cast<float>(sx) + 0.5f) / samples) / w_,
+                       (fy + (static_cast<float>(sy) + 0.5f) / samples) / h_};
+                hits += shapes.covered(p) ? 1 : 0;
+            }
+        }
+        return hits;
+    }
+
+    void fill(int x0, int y0, int x1, int y1, const Bytes& shade) {
+        for (int y = y0; y < y1; ++y) {
+            auto row = t_.pixels.begin() + static_cast<long>(offset(t_, x0, y));
+            for (int x = x0; x < x1; ++x, row += 4) {
+                std::copy(shade.begin(), shade.end(), row);
+            }
+        }
+    }
+
+    Texture& t_;
+    float w_;
+    float h_;
+    // The pixel each number of covered samples makes.
+    std::array<Bytes, samples * samples + 1> shades_{};
+    std::vector<Coverage> levels_;
+};
+
 } // namespace
 
 std::shared_ptr<Texture> Texture::icon(int width, int height, Color ink, const IconShapes& shapes) {
-    constexpr int samples = 4;
-    auto w = static_cast<float>(width);
-    auto h = static_cast<float>(height);
-    Coverage row(shapes);
-    Coverage pixel(shapes);
-    int rowDone = -1;
-    return painted(width, height, [&](int x, int y) {
-        auto fx = static_cast<float>(x);
-        auto fy = static_cast<float>(y);
-        if (y != rowDone) {
-            row.narrow({0, fy / h, 1, (fy + 1) / h});
-            rowDone = y;
-        }
-        Box area{fx / w, fy / h, (fx + 1) / w, (fy + 1) / h};
-        pixel.narrow(area, &row);
-        bool full = pixel.fills(area);
-        int hits = full ? samples * samples : 0;
-        for (int sy = 0; sy < samples && !full && pixel.anyNear(); ++sy) {
-            for (int sx = 0; sx < samples; ++sx) {
-                Vec2 p{(fx + (static_cast<float>(sx) + 0.5f) / samples) / w,
-                       (fy + (static_cast<float>(sy) + 0.5f) / samples) / h};
-                hits += pixel.covered(p) ? 1 : 0;
-            }
-        }
-        Color c = ink;
-        c.a *= static_cast<float>(hits) / (samples * samples);
-        return c;
-    });
+    auto t = blank(width, height);
+    IconPainter(*t, ink, shapes).paint();
+    return t;
 }
 
 std::shared_ptr<Texture> Texture::solid(int width, int height, Color color) {

@@ -7,7 +7,10 @@
 #include "engine/storage/DiskCache.hpp"
 #include "support/TempFolder.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <glm/geometric.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -168,6 +171,84 @@ TEST(TextureTest, IconsPaintTheirShapesWithSmoothEdges) {
         }
     }
     EXPECT_GT(edges, 10) << "edges are blended, not stepped";
+}
+
+// Each pixel's 16 samples tested against every shape, as an icon is defined; the painter may
+// settle whole blocks and pixels without them, but never to another result.
+int sampledAlpha(const engine::IconShapes& shapes, int x, int y, int width, int height) {
+    auto covers = [&](engine::Vec2 p) {
+        for (const auto& points : shapes.polygons) {
+            bool inside = false;
+            for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+                engine::Vec2 a = points[i];
+                engine::Vec2 b = points[j];
+                if ((a.y > p.y) != (b.y > p.y) &&
+                    p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
+                    inside = !inside;
+                }
+            }
+            if (inside) {
+                return true;
+            }
+        }
+        for (const auto& d : shapes.discs) {
+            if (glm::length(p - engine::Vec2(d.x, d.y)) <= d.z) {
+                return true;
+            }
+        }
+        for (const auto& r : shapes.rings) {
+            if (std::abs(glm::length(p - engine::Vec2(r.x, r.y)) - r.z) <= r.w / 2) {
+                return true;
+            }
+        }
+        for (const auto& l : shapes.lines) {
+            engine::Vec2 ab = l.to - l.from;
+            float t = std::clamp(glm::dot(p - l.from, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+            if (glm::length(p - (l.from + ab * t)) <= l.width / 2) {
+                return true;
+            }
+        }
+        return false;
+    };
+    int hits = 0;
+    for (int sy = 0; sy < 4; ++sy) {
+        for (int sx = 0; sx < 4; ++sx) {
+            hits += covers({(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4) /
+                                static_cast<float>(width),
+                            (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4) /
+                                static_cast<float>(height)})
+                        ? 1
+                        : 0;
+        }
+    }
+    return static_cast<int>(static_cast<float>(hits) / 16 * 255.0f + 0.5);
+}
+
+TEST(TextureTest, IconsAreWhatSamplingEveryPixelGives) {
+    engine::IconShapes shapes;
+    // A concave outline over many blocks, a sliver, a wide ring around a disc, and a slanted line.
+    shapes.polygons = {{{0.05f, 0.05f}, {0.6f, 0.1f}, {0.3f, 0.3f}, {0.55f, 0.55f}, {0.1f, 0.5f}},
+                       {{0.7f, 0.02f}, {0.98f, 0.03f}, {0.7f, 0.04f}}};
+    shapes.discs = {{0.7f, 0.7f, 0.08f}};
+    shapes.rings = {{0.7f, 0.7f, 0.2f, 0.12f}};
+    shapes.lines = {{{0.1f, 0.95f}, {0.95f, 0.35f}, 0.07f}};
+    for (auto [width, height] : {std::pair(64, 64), std::pair(37, 21)}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        auto icon = Texture::icon(width, height, white, shapes);
+        int differing = 0;
+        int edges = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                int alpha = sampledAlpha(shapes, x, y, width, height);
+                edges += alpha > 0 && alpha < 255 ? 1 : 0;
+                differing +=
+                    icon->pixels[(static_cast<std::size_t>(y * width + x)) * 4 + 3] != alpha ? 1
+                                                                                             : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(edges, 50);
+    }
 }
 
 TEST(TextureTest, RecipeFilesMakeTheSameTexturesAsCode) {

@@ -59,6 +59,28 @@ TEST(YamlValues, ValuesKeepTheirLinesAndBlockValuesTheirKeys) {
               "v.yaml:2: expected a list of keys");
 }
 
+// An alias is its anchor's value again: in a map at its own key's line, in a list at the anchor's.
+TEST(YamlValues, AnAliasRepeatsItsAnchorsValue) {
+    FieldValue top = engine::yaml::parse("base: &b\n"
+                                         "  size: 2\n"
+                                         "copy: *b\n"
+                                         "list:\n"
+                                         "  - &n 5\n"
+                                         "  - *n\n",
+                                         "a.yaml");
+    const FieldValue& copy = engine::yaml::required(top, "copy");
+    EXPECT_EQ(copy.where, "a.yaml:3");
+    ASSERT_TRUE(copy.isMap());
+    EXPECT_EQ(engine::yaml::required(copy, "size").scalar, "2");
+    EXPECT_EQ(engine::yaml::required(copy, "size").where, "a.yaml:2");
+    const FieldValue& list = engine::yaml::required(top, "list");
+    ASSERT_EQ(list.items.size(), 2u);
+    EXPECT_EQ(list.items[1].scalar, "5");
+    EXPECT_EQ(list.items[1].where, "a.yaml:5");
+    EXPECT_EQ(errorOf([] { engine::yaml::parse("a: 1\nb: &x [1]\na: *x\n", "a.yaml"); }),
+              "a.yaml:3: the key 'a' appears twice");
+}
+
 // Every reader of a YAML file goes through the same parse: a stray token, a second document or
 // an alias cycle is an error at its line in each of them, never a hang or a crash.
 TEST(YamlValues, EveryAssetReaderSharesTheGuardsOfTheParse) {
