@@ -9,14 +9,18 @@
 namespace engine {
 
 GameObject::GameObject(std::string name, Scene* scene)
-    : name_(std::move(name)), tag_(tags::untagged), scene_(scene) {
+    : scene_(scene), name_(std::move(name)), tag_(tags::untagged) {
     auto transform = std::make_unique<Transform>();
     transform->gameObject_ = this;
     transform_ = transform.get();
     components_.push_back(std::move(transform));
 }
 
-GameObject::~GameObject() = default;
+// Children end first, then components, while the names still stand.
+GameObject::~GameObject() {
+    children_.clear();
+    components_.clear();
+}
 
 void GameObject::setName(std::string name) {
     if (!parent_ && scene_) {

@@ -108,20 +108,22 @@ public:
 private:
     friend class Lifecycle;
     friend class Scene;
+    friend class World;
 
     void attach(std::unique_ptr<Component> component);
     void refreshActiveInHierarchy(bool parentActive);
 
-    std::string name_;
-    std::string tag_;
+    // What the frame reads of every moved object sits together at the front.
+    GameObject* parent_ = nullptr;
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool live_ = false;
     Scene* scene_ = nullptr;
-    GameObject* parent_ = nullptr;
-    Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
-    std::vector<std::unique_ptr<GameObject>> children_;
+    std::string name_;
+    std::string tag_;
 };
 
 template <class T>

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Lifecycle.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Prefetch.hpp"
 #include "engine/core/Reflection.hpp"
 #include "engine/core/Time.hpp"
 
@@ -15,6 +16,18 @@ namespace {
 // Clock comparisons forgive float rounding in the accumulated frame times, so a call due at 0.1 s
 // runs in the sixth frame at 60 fps rather than the seventh.
 constexpr double dueSlack = 1e-9;
+
+// How many steps ahead a frame's walk over due calls or routines asks the cache for the slot it
+// will reach, and half as many for what that slot points at: past some 10,000 of them, slots,
+// handles and behaviours no longer fit in the cache. Below that, asking only costs time.
+constexpr std::size_t ahead = 8;
+constexpr std::size_t fetchAheadFrom = 16384;
+
+template <class T>
+void prefetchHandle(const Ref<T>& ref) {
+    prefetch(ref.anchorPtr().get(), sizeof(Anchor));
+    prefetch(ref.rawPtr(), sizeof(T));
+}
 
 } // namespace
 
@@ -130,7 +143,15 @@ void Scheduler::runDueCalls() {
             dueCalls_.push_back(entry);
         }
     }
-    for (const DueEntry& entry : dueCalls_) {
+    std::size_t fetchUpTo = calls_.entries.size() >= fetchAheadFrom ? dueCalls_.size() : 0;
+    for (std::size_t i = 0; i < dueCalls_.size(); ++i) {
+        if (i + 2 * ahead < fetchUpTo) {
+            prefetch(&calls_.entries[dueCalls_[i + 2 * ahead].slot], sizeof(DelayedCall));
+        }
+        if (i + ahead < fetchUpTo) {
+            prefetchHandle(calls_.entries[dueCalls_[i + ahead].slot].target);
+        }
+        const DueEntry& entry = dueCalls_[i];
         if (!current(entry)) {
             continue; // cancelled by an earlier call
         }
@@ -238,12 +259,24 @@ void Scheduler::runDueRoutines() {
     if (!std::is_sorted(readyRoutines_.begin(), readyRoutines_.end(), byStart)) {
         std::sort(readyRoutines_.begin(), readyRoutines_.end(), byStart);
     }
-    for (const DueEntry& entry : readyRoutines_) {
+    std::size_t fetchUpTo = routines_.entries.size() >= fetchAheadFrom ? readyRoutines_.size() : 0;
+    for (std::size_t i = 0; i < readyRoutines_.size(); ++i) {
+        if (i + 2 * ahead < fetchUpTo) {
+            prefetch(&routines_.entries[readyRoutines_[i + 2 * ahead].slot],
+                     sizeof(RunningRoutine));
+        }
+        if (i + ahead < fetchUpTo) {
+            const RunningRoutine& later = routines_.entries[readyRoutines_[i + ahead].slot];
+            prefetchHandle(later.owner);
+            prefetch(later.object, sizeof(GameObject) / 2); // its flags are in its front half
+            prefetch(later.routine.handle().address(), sizeof(Routine::promise_type));
+        }
+        const DueEntry& entry = readyRoutines_[i];
         if (!currentRoutine(entry.key, entry.slot)) {
             continue;
         }
         const RunningRoutine& r = routines_.entries[entry.slot];
-        if (!r.owner || !r.owner->gameObject().activeInHierarchy()) {
+        if (!r.owner || !r.object->activeInHierarchy()) {
             endRoutine(entry.slot);
             continue;
         }

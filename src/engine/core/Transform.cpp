@@ -179,6 +179,14 @@ void Transform::lookAt(const Vec3& worldTarget, const Vec3& worldUp) {
 }
 
 void Transform::translate(const Vec3& delta, Space space) {
+    if (!parent()) {
+        // A root's world pose is its local one: a root moved every frame leaves its cached world
+        // pose unread and unwritten.
+        Vec3 worldDelta = space == Space::Self ? localRotation_ * delta : delta;
+        localPosition_ = localPosition_ + worldDelta;
+        changed();
+        return;
+    }
     Vec3 worldDelta = space == Space::Self ? rotation() * delta : delta;
     setPosition(position() + worldDelta);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Lifecycle.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Prefetch.hpp"
 
 #include <atomic>
 #include <utility>
@@ -90,7 +91,24 @@ void World::forEachBehaviour(FrameHook hook, void (*call)(Behaviour&)) {
     // Behaviours woken during this pass wait for their start; index by the size at the start.
     const std::vector<Behaviour*>& listed = behaviours_[static_cast<std::size_t>(hook)];
     std::size_t count = listed.size();
+    // With many behaviours their memory no longer fits in the cache. Each step asks for what a
+    // later one reads: a behaviour, then its object, then its transform (most hooks move or read
+    // it), each once the pointer to it has arrived.
+    constexpr std::size_t ahead = 12;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + 3 * ahead < count) {
+            prefetch(listed[i + 3 * ahead], sizeof(Behaviour));
+        }
+        if (const Behaviour* later = i + 2 * ahead < count ? listed[i + 2 * ahead] : nullptr;
+            later && later->alive()) {
+            const GameObject& o = *later->gameObject_;
+            prefetch(&o.parent_, sizeof(o.parent_) + sizeof(o.transform_) + sizeof(o.children_));
+        }
+        if (const Behaviour* later = i + ahead < count ? listed[i + ahead] : nullptr;
+            later && later->alive()) {
+            // All but the matrix at its end, which hooks seldom read.
+            prefetch(later->gameObject_->transform_, sizeof(Transform) - sizeof(glm::mat4));
+        }
         Behaviour* b = listed[i];
         if (b->alive() && b->started_ && b->enabledActive_) {
             call(*b);

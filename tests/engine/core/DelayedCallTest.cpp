@@ -5,8 +5,28 @@ using testsupport::EngineTest;
 using testsupport::events;
 using testsupport::Probe;
 
+namespace {
+
+// Ends its peer's calls and gives it a fresh one, from inside a delayed call of its own.
+class Canceller : public engine::Behaviour {
+public:
+    engine::Ref<Probe> peer;
+
+    static void reflect(engine::TypeBuilder<Canceller>& t) {
+        t.method("Cancel", &Canceller::Cancel);
+    }
+    void Cancel() {
+        peer->cancelInvoke();
+        peer->invoke("Pong", 0.1f);
+    }
+};
+
+} // namespace
+
 class DelayedCalls : public EngineTest {
 protected:
+    DelayedCalls() { engine::registerType<Canceller, engine::Behaviour>("DelayedCallsCanceller"); }
+
     // The frame numbers (from 1) in which `label.method` ran during `frames` frames.
     std::vector<int> framesOf(const std::string& what, int frames, float dt = 1.0f / 60.0f) {
         std::vector<int> hits;
@@ -103,6 +123,26 @@ TEST_F(DelayedCalls, DuplicatesAllRunAndCancelRemovesByNameOrAll) {
     after = take();
     EXPECT_EQ(std::count(after.begin(), after.end(), "p.Ping"), 0);
     EXPECT_EQ(std::count(after.begin(), after.end(), "p.Pong"), 0);
+}
+
+// The cancelled calls were already due in that frame; the fresh one takes a freed place.
+TEST_F(DelayedCalls, ACallCancelledByAnEarlierOneInTheSameFrameDoesNotRun) {
+    auto& p = probe(make("p"), "p");
+    auto& c = make("c").addComponent<Canceller>();
+    c.peer = &p;
+    c.invoke("Cancel", 0.1f);
+    p.invoke("Ping", 0.1f);
+    p.invokeRepeating("Ping", 0.1f, 0.05f);
+    std::vector<std::pair<int, std::string>> seen;
+    for (int f = 1; f <= 20; ++f) {
+        step();
+        for (const std::string& e : take()) {
+            if (e.ends_with(".Ping") || e.ends_with(".Pong")) {
+                seen.emplace_back(f, e);
+            }
+        }
+    }
+    EXPECT_THAT(seen, ElementsAre(std::pair<int, std::string>(12, "p.Pong")));
 }
 
 // A cancelled call's place goes to the next one scheduled: the old call's time must not run it.

@@ -45,6 +45,30 @@ TEST_F(TransformTest, RotationsFollowYUpZForward) {
     }
 }
 
+// A root moves by its local pose alone: what was read of its world pose before, and of its
+// children's, must not be read again.
+TEST_F(TransformTest, TranslatingARootMovesItAndItsChildrenAtOnce) {
+    auto& root = make("root");
+    auto& child = make("child");
+    child.setParent(&root);
+    child.transform().setLocalPosition({1, 0, 0});
+    root.transform().setLocalEulerAngles({0, 90, 0});
+    struct Case {
+        engine::Vec3 delta;
+        engine::Space space;
+        engine::Vec3 root;
+    };
+    for (Case c : {Case{{0, 0, 2}, engine::Space::Self, {2, 0, 0}},
+                   Case{{0, 1, 0}, engine::Space::World, {2, 1, 0}}}) {
+        (void)child.transform().position();
+        root.transform().translate(c.delta, c.space);
+        engine::Vec3 r = root.transform().position();
+        engine::Vec3 k = child.transform().position();
+        EXPECT_NEAR(glm::length(r - c.root), 0, 1e-5);
+        EXPECT_NEAR(glm::length(k - (c.root + engine::Vec3(0, 0, -1))), 0, 1e-5);
+    }
+}
+
 TEST_F(TransformTest, LookAtForwardAndMoveTowards) {
     auto& o = make("o");
     o.transform().setPosition({0, 0, 0});
