@@ -2,22 +2,18 @@
 // would meet it in its data folder: the input is kept as the cooked form of a scene's text and of
 // a prefab's, then both are read and built through the cache with every class and tag of the game
 // known. A form that cannot be read falls back to the YAML; faults must be SceneErrors.
+#include "GameEngine.hpp"
 #include "engine/core/FieldValue.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/runtime/Engine.hpp"
-#include "engine/runtime/Modules.hpp"
 #include "engine/scene/Assets.hpp"
 #include "engine/scene/CookedValues.hpp"
 #include "engine/scene/SceneFile.hpp"
 #include "engine/storage/DiskCache.hpp"
-#include "game/GameTypes.hpp"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -30,18 +26,13 @@ const std::string sceneText = "objects: []\n";
 const std::string prefabText = "root:\n  name: Fuzz\n";
 
 engine::Engine& theEngine() {
-    static engine::LogCapture quiet; // thousands of inputs each log their fault
-    static auto made = [] {
+    static const bool written = [] {
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "scene.yaml", std::ios::binary) << sceneText;
-        auto e = std::make_unique<engine::Engine>(engine::EngineConfig{
-            .assetDir = PLOWDAY_ASSET_DIR, .settings = nullptr, .cacheDir = folder / "cache"});
-        engine::registerEngineModules(e->assets());
-        game::registerGameTypes();
-        return e;
+        return true;
     }();
-    quiet.clear();
-    return *made;
+    (void)written;
+    return fuzz::gameEngine(folder / "cache");
 }
 
 } // namespace

@@ -2,16 +2,13 @@
 // shown by the shipped panel set (the more-games grid, the quit pop-up's carousel through a whole
 // cycle) and every game opened from both. Whatever the text, only a checked package id that holds
 // "com." is ever opened.
+#include "GameEngine.hpp"
 #include "engine/core/Lifecycle.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/core/Statics.hpp"
 #include "engine/core/TextFile.hpp"
-#include "engine/runtime/Engine.hpp"
-#include "engine/runtime/Modules.hpp"
 #include "engine/scene/Assets.hpp"
 #include "engine/scene/SceneFile.hpp"
 #include "engine/scene/SceneManager.hpp"
-#include "game/GameTypes.hpp"
 #include "game/services/promo/Carousel.hpp"
 #include "game/services/promo/MoreGames.hpp"
 #include "game/services/promo/UISdkMoreGame.hpp"
@@ -21,7 +18,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -61,28 +57,15 @@ bool onlyCheckedPagesOpened() {
     return true;
 }
 
-// One engine for every input: the panels' textures and prefab are made once. Each input starts
-// from the launch scene with fresh process state, and its objects go when it is done.
-engine::Engine& theEngine() {
-    static auto made = [] {
-        auto e = std::make_unique<engine::Engine>(
-            engine::EngineConfig{.assetDir = PLOWDAY_ASSET_DIR, .settings = nullptr});
-        engine::registerEngineModules(e->assets());
-        game::registerGameTypes();
-        // Nearly every input logs a warning for each game that cannot be opened.
-        engine::log::setStderrEnabled(false);
-        return e;
-    }();
-    return *made;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::filesystem::path file =
         std::filesystem::temp_directory_path() /
         ("plowday-fuzz-promo-" + std::to_string(getpid()) + ".txt");
-    engine::Engine& e = theEngine();
+    // The panels' textures and prefab are made once. Each input starts from the launch scene with
+    // fresh process state, and its objects go when it is done.
+    engine::Engine& e = fuzz::gameEngine();
     engine::statics::resetAll();
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
