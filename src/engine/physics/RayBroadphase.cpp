@@ -1,0 +1,130 @@
+#include "engine/physics/RayBroadphase.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// The fixed set is only walked for rays at this size or more.
+constexpr int smallestCopied = 16;
+
+struct HandOn : btDbvt::ICollide {
+    explicit HandOn(btBroadphaseRayCallback& callback) : callback(callback) {}
+    btBroadphaseRayCallback& callback;
+    void Process(const btDbvtNode* leaf) override {
+        callback.process(static_cast<btBroadphaseProxy*>(leaf->data));
+    }
+};
+
+struct Meet : btDbvt::ICollide {
+    explicit Meet(std::vector<const btDbvtNode*>& met) : met(met) {}
+    std::vector<const btDbvtNode*>& met;
+    void Process(const btDbvtNode* leaf) override {
+        met.push_back(static_cast<const btDbvtNode*>(leaf->data));
+    }
+};
+
+struct Copy : btDbvt::ICollide {
+    explicit Copy(btDbvt& into) : into(into) {}
+    btDbvt& into;
+    void Process(const btDbvtNode* leaf) override {
+        into.insert(leaf->volume, const_cast<btDbvtNode*>(leaf));
+    }
+};
+
+int depthOf(const btDbvtNode* n) {
+    int depth = 0;
+    for (; n->parent; n = n->parent) {
+        ++depth;
+    }
+    return depth;
+}
+
+// Whether Bullet's ray walk meets leaf a before leaf b: it takes an inner node's second child
+// before its first.
+bool metBefore(const btDbvtNode* a, const btDbvtNode* b) {
+    int da = depthOf(a);
+    int db = depthOf(b);
+    for (; da > db; --da) {
+        a = a->parent;
+    }
+    for (; db > da; --db) {
+        b = b->parent;
+    }
+    while (a->parent != b->parent) {
+        a = a->parent;
+        b = b->parent;
+    }
+    return a->parent->childs[1] == a;
+}
+
+bool inFixedSet(const btBroadphaseProxy* proxy) {
+    return static_cast<const btDbvtProxy*>(proxy)->stage == btDbvtBroadphase::STAGECOUNT;
+}
+
+} // namespace
+
+void RayBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
+                            btBroadphaseRayCallback& rayCallback, const btVector3& aabbMin,
+                            const btVector3& aabbMax) {
+    btDbvt& fixed = m_sets[1];
+    if (fixed.m_leaves < smallestCopied) {
+        btDbvtBroadphase::rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
+        return;
+    }
+    HandOn process(rayCallback);
+    m_sets[0].rayTestInternal(m_sets[0].m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse,
+                              rayCallback.m_signs, rayCallback.m_lambda_max, aabbMin, aabbMax,
+                              stack_, process);
+    if (copyStale_) {
+        copyFixedSet();
+    }
+    // A leaf's box lies inside its parents' boxes in both trees, so the copy meets exactly the
+    // leaves Bullet's walk would.
+    met_.clear();
+    Meet meet(met_);
+    copy_.rayTestInternal(copy_.m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse,
+                          rayCallback.m_signs, rayCallback.m_lambda_max, aabbMin, aabbMax, stack_,
+                          meet);
+    if (met_.size() > 1) {
+        std::sort(met_.begin(), met_.end(), metBefore);
+    }
+    for (const btDbvtNode* leaf : met_) {
+        process.Process(leaf);
+    }
+}
+
+void RayBroadphase::copyFixedSet() {
+    copy_.clear();
+    Copy copy(copy_);
+    btDbvt::enumLeaves(m_sets[1].m_root, copy);
+    copy_.optimizeTopDown(4);
+    copyStale_ = false;
+}
+
+// The fixed set loses a leaf when its object moves or goes, and gains leaves only in the pair
+// update, where objects that stood still settle into it.
+void RayBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+    copyStale_ = copyStale_ || inFixedSet(proxy);
+    btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+}
+
+void RayBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin,
+                            const btVector3& aabbMax, btDispatcher* dispatcher) {
+    copyStale_ = copyStale_ || inFixedSet(proxy);
+    btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+}
+
+void RayBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    int fixed = m_sets[1].m_leaves;
+    btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+    copyStale_ = copyStale_ || m_sets[1].m_leaves != fixed;
+}
+
+void RayBroadphase::resetPool(btDispatcher* dispatcher) {
+    copyStale_ = true;
+    btDbvtBroadphase::resetPool(dispatcher);
+}
+
+} // namespace engine

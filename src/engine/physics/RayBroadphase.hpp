@@ -1,0 +1,36 @@
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <vector>
+
+namespace engine {
+
+// Bullet's broadphase with a faster way through its fixed set for ray casts. Static objects
+// settle one by one into that set, and the tree grown that way is deep (a level's hundred
+// colliders: depth 22), so a short ray tests some 40 of its boxes. A balanced copy of the fixed
+// set finds the same objects in far fewer tests, and hands them on in the order Bullet's own walk
+// meets them, so every ray's result stays the same, ties included. The broadphase itself is
+// untouched, so pairs are found in the same order as before.
+class RayBroadphase : public btDbvtBroadphase {
+public:
+    void rayTest(const btVector3& rayFrom, const btVector3& rayTo,
+                 btBroadphaseRayCallback& rayCallback,
+                 const btVector3& aabbMin = btVector3(0, 0, 0),
+                 const btVector3& aabbMax = btVector3(0, 0, 0)) override;
+
+    void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override;
+    void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+    void resetPool(btDispatcher* dispatcher) override;
+
+private:
+    void copyFixedSet();
+
+    btDbvt copy_; // its leaves hold the fixed set's leaves
+    bool copyStale_ = true;
+    btAlignedObjectArray<const btDbvtNode*> stack_;
+    std::vector<const btDbvtNode*> met_;
+};
+
+} // namespace engine
