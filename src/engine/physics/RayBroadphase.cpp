@@ -6,8 +6,14 @@ namespace engine {
 
 namespace {
 
-// The fixed set is only walked for rays at this size or more.
+// The copy pays off from this size of the fixed set.
 constexpr int smallestCopied = 16;
+// Copying takes some 50 us for a hundred objects, and the fixed set may change at every step
+// while scenery moves now and then: until it has stood this many steps, rays take Bullet's way.
+constexpr int settledSteps = 30;
+// Leaves split top-down into groups of this many, each joined bottom-up: a third deeper than a
+// tree joined bottom-up as a whole, at a tenth of its cost.
+constexpr int bottomUpGroup = 32;
 
 struct HandOn : btDbvt::ICollide {
     explicit HandOn(btBroadphaseRayCallback& callback) : callback(callback) {}
@@ -69,7 +75,7 @@ void RayBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
                             btBroadphaseRayCallback& rayCallback, const btVector3& aabbMin,
                             const btVector3& aabbMax) {
     btDbvt& fixed = m_sets[1];
-    if (fixed.m_leaves < smallestCopied) {
+    if (fixed.m_leaves < smallestCopied || (copyStale_ && unchangedSteps_ < settledSteps)) {
         btDbvtBroadphase::rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
         return;
     }
@@ -99,31 +105,44 @@ void RayBroadphase::copyFixedSet() {
     copy_.clear();
     Copy copy(copy_);
     btDbvt::enumLeaves(m_sets[1].m_root, copy);
-    copy_.optimizeTopDown(4);
+    copy_.optimizeTopDown(bottomUpGroup);
     copyStale_ = false;
+}
+
+void RayBroadphase::fixedSetChanged() {
+    copyStale_ = true;
+    unchangedSteps_ = 0;
 }
 
 // The fixed set loses a leaf when its object moves or goes, and gains leaves only in the pair
 // update, where objects that stood still settle into it.
 void RayBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
-    copyStale_ = copyStale_ || inFixedSet(proxy);
+    if (inFixedSet(proxy)) {
+        fixedSetChanged();
+    }
     btDbvtBroadphase::destroyProxy(proxy, dispatcher);
 }
 
 void RayBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin,
                             const btVector3& aabbMax, btDispatcher* dispatcher) {
-    copyStale_ = copyStale_ || inFixedSet(proxy);
+    if (inFixedSet(proxy)) {
+        fixedSetChanged();
+    }
     btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
 }
 
 void RayBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     int fixed = m_sets[1].m_leaves;
     btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
-    copyStale_ = copyStale_ || m_sets[1].m_leaves != fixed;
+    if (m_sets[1].m_leaves != fixed) {
+        fixedSetChanged();
+    } else {
+        ++unchangedSteps_;
+    }
 }
 
 void RayBroadphase::resetPool(btDispatcher* dispatcher) {
-    copyStale_ = true;
+    fixedSetChanged();
     btDbvtBroadphase::resetPool(dispatcher);
 }
 

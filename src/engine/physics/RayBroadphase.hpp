@@ -10,7 +10,8 @@ namespace engine {
 // colliders: depth 22), so a short ray tests some 40 of its boxes. A balanced copy of the fixed
 // set finds the same objects in far fewer tests, and hands them on in the order Bullet's own walk
 // meets them, so every ray's result stays the same, ties included. The broadphase itself is
-// untouched, so pairs are found in the same order as before.
+// untouched, so pairs are found in the same order as before. While the fixed set keeps changing
+// (scenery being moved), rays take Bullet's own way.
 class RayBroadphase : public btDbvtBroadphase {
 public:
     void rayTest(const btVector3& rayFrom, const btVector3& rayTo,
@@ -26,9 +27,11 @@ public:
 
 private:
     void copyFixedSet();
+    void fixedSetChanged();
 
     btDbvt copy_; // its leaves hold the fixed set's leaves
     bool copyStale_ = true;
+    int unchangedSteps_ = 0; // pair updates since the fixed set last changed
     btAlignedObjectArray<const btDbvtNode*> stack_;
     std::vector<const btDbvtNode*> met_;
 };

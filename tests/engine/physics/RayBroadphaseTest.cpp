@@ -89,14 +89,16 @@ TEST_F(RayBroadphaseTest, MeetsWhatBulletMeetsInBulletsOrder) {
         add();
     }
     expectSameRays(200); // all still in the moving set
-    for (int s = 0; s < 3; ++s) {
+    // They settle into the fixed set, which Bullet goes on reshaping over the next steps, and
+    // after a while ours walks its copy.
+    for (int s = 0; s < 60; ++s) {
         step();
+        expectSameRays(20);
     }
-    ASSERT_GT(bullet.m_sets[1].m_leaves, 100); // settled
-    expectSameRays(500);
-    // Moves take objects out of the fixed set, removals and new objects change it, and
-    // objects settle again over the following steps, while Bullet reshapes the tree.
-    for (int round = 0; round < 20; ++round) {
+    ASSERT_GT(bullet.m_sets[1].m_leaves, 100);
+    // Moves take objects out of the fixed set, removals and new objects change it, and the
+    // objects settle again over the following steps.
+    for (int round = 0; round < 12; ++round) {
         for (int k = 0; k < 4; ++k) {
             auto& [a, b] = proxies[random() % proxies.size()];
             btVector3 low, high;
@@ -111,9 +113,10 @@ TEST_F(RayBroadphaseTest, MeetsWhatBulletMeetsInBulletsOrder) {
             proxies.erase(proxies.begin() + static_cast<std::ptrdiff_t>(gone));
             add();
         }
-        expectSameRays(50);
-        step();
-        expectSameRays(50);
+        for (int s = 0; s < 40; ++s) {
+            expectSameRays(10);
+            step();
+        }
     }
 }
 
