@@ -1,4 +1,4 @@
-#include "engine/physics/RayBroadphase.hpp"
+#include "engine/physics/QueryBroadphase.hpp"
 
 #include <algorithm>
 
@@ -9,15 +9,24 @@ namespace {
 // The copy pays off from this size of the fixed set.
 constexpr int smallestCopied = 16;
 // Copying takes some 50 us for a hundred objects, and the fixed set may change at every step
-// while scenery moves now and then: until it has stood this many steps, rays take Bullet's way.
+// while scenery moves now and then: until it has stood this many steps, queries take Bullet's way.
 constexpr int settledSteps = 30;
 // Leaves split top-down into groups of this many, each joined bottom-up: a third deeper than a
 // tree joined bottom-up as a whole, at a tenth of its cost.
 constexpr int bottomUpGroup = 32;
 
-struct HandOn : btDbvt::ICollide {
-    explicit HandOn(btBroadphaseRayCallback& callback) : callback(callback) {}
+// Bullet's own calls, for the leaves of the moving set.
+struct HandOnRay : btDbvt::ICollide {
+    explicit HandOnRay(btBroadphaseRayCallback& callback) : callback(callback) {}
     btBroadphaseRayCallback& callback;
+    void Process(const btDbvtNode* leaf) override {
+        callback.process(static_cast<btBroadphaseProxy*>(leaf->data));
+    }
+};
+
+struct HandOnBox : btDbvt::ICollide {
+    explicit HandOnBox(btBroadphaseAabbCallback& callback) : callback(callback) {}
+    btBroadphaseAabbCallback& callback;
     void Process(const btDbvtNode* leaf) override {
         callback.process(static_cast<btBroadphaseProxy*>(leaf->data));
     }
@@ -47,8 +56,7 @@ int depthOf(const btDbvtNode* n) {
     return depth;
 }
 
-// Whether Bullet's ray walk meets leaf a before leaf b: it takes an inner node's second child
-// before its first.
+// Whether Bullet's walk of the fixed set meets leaf a before leaf b.
 bool metBefore(const btDbvtNode* a, const btDbvtNode* b) {
     int da = depthOf(a);
     int db = depthOf(b);
@@ -71,37 +79,67 @@ bool inFixedSet(const btBroadphaseProxy* proxy) {
 
 } // namespace
 
-void RayBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
-                            btBroadphaseRayCallback& rayCallback, const btVector3& aabbMin,
-                            const btVector3& aabbMax) {
-    btDbvt& fixed = m_sets[1];
-    if (fixed.m_leaves < smallestCopied || (copyStale_ && unchangedSteps_ < settledSteps)) {
+void QueryBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
+                              btBroadphaseRayCallback& rayCallback, const btVector3& aabbMin,
+                              const btVector3& aabbMax) {
+    if (!copyReady()) {
         btDbvtBroadphase::rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
         return;
     }
-    HandOn process(rayCallback);
+    busy_ = true;
+    HandOnRay handOn(rayCallback);
     m_sets[0].rayTestInternal(m_sets[0].m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse,
                               rayCallback.m_signs, rayCallback.m_lambda_max, aabbMin, aabbMax,
-                              stack_, process);
-    if (copyStale_) {
-        copyFixedSet();
-    }
-    // A leaf's box lies inside its parents' boxes in both trees, so the copy meets exactly the
-    // leaves Bullet's walk would.
+                              stack_, handOn);
     met_.clear();
     Meet meet(met_);
     copy_.rayTestInternal(copy_.m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse,
                           rayCallback.m_signs, rayCallback.m_lambda_max, aabbMin, aabbMax, stack_,
                           meet);
+    handOnInOrder(handOn);
+}
+
+void QueryBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
+                               btBroadphaseAabbCallback& callback) {
+    if (!copyReady()) {
+        btDbvtBroadphase::aabbTest(aabbMin, aabbMax, callback);
+        return;
+    }
+    busy_ = true;
+    HandOnBox handOn(callback);
+    btDbvtVolume bounds = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    m_sets[0].collideTV(m_sets[0].m_root, bounds, handOn);
+    met_.clear();
+    Meet meet(met_);
+    copy_.collideTV(copy_.m_root, bounds, meet);
+    handOnInOrder(handOn);
+}
+
+// A query made from a callback of another takes Bullet's way: the found leaves are in use.
+bool QueryBroadphase::copyReady() {
+    if (busy_ || m_sets[1].m_leaves < smallestCopied ||
+        (copyStale_ && unchangedSteps_ < settledSteps)) {
+        return false;
+    }
+    if (copyStale_) {
+        copyFixedSet();
+    }
+    return true;
+}
+
+// A leaf's box lies inside its parents' boxes in both trees, so the copy meets exactly the leaves
+// Bullet's walk would; Bullet's walk takes an inner node's second child before its first.
+void QueryBroadphase::handOnInOrder(btDbvt::ICollide& handOn) {
     if (met_.size() > 1) {
         std::sort(met_.begin(), met_.end(), metBefore);
     }
     for (const btDbvtNode* leaf : met_) {
-        process.Process(leaf);
+        handOn.Process(leaf);
     }
+    busy_ = false;
 }
 
-void RayBroadphase::copyFixedSet() {
+void QueryBroadphase::copyFixedSet() {
     copy_.clear();
     Copy copy(copy_);
     btDbvt::enumLeaves(m_sets[1].m_root, copy);
@@ -109,29 +147,29 @@ void RayBroadphase::copyFixedSet() {
     copyStale_ = false;
 }
 
-void RayBroadphase::fixedSetChanged() {
+void QueryBroadphase::fixedSetChanged() {
     copyStale_ = true;
     unchangedSteps_ = 0;
 }
 
 // The fixed set loses a leaf when its object moves or goes, and gains leaves only in the pair
 // update, where objects that stood still settle into it.
-void RayBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+void QueryBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
     if (inFixedSet(proxy)) {
         fixedSetChanged();
     }
     btDbvtBroadphase::destroyProxy(proxy, dispatcher);
 }
 
-void RayBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin,
-                            const btVector3& aabbMax, btDispatcher* dispatcher) {
+void QueryBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin,
+                              const btVector3& aabbMax, btDispatcher* dispatcher) {
     if (inFixedSet(proxy)) {
         fixedSetChanged();
     }
     btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
 }
 
-void RayBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+void QueryBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     int fixed = m_sets[1].m_leaves;
     btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
     if (m_sets[1].m_leaves != fixed) {
@@ -141,7 +179,7 @@ void RayBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     }
 }
 
-void RayBroadphase::resetPool(btDispatcher* dispatcher) {
+void QueryBroadphase::resetPool(btDispatcher* dispatcher) {
     fixedSetChanged();
     btDbvtBroadphase::resetPool(dispatcher);
 }

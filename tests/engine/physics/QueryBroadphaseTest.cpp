@@ -1,4 +1,4 @@
-#include "engine/physics/RayBroadphase.hpp"
+#include "engine/physics/QueryBroadphase.hpp"
 
 #include <btBulletCollisionCommon.h>
 #include <gtest/gtest.h>
@@ -8,8 +8,9 @@
 
 namespace {
 
-// Each ray is handed to Bullet's own broadphase and to ours, fed the same objects and moves: both
-// must meet the same objects in the same order (the first of two equally near hits wins).
+// Each ray and box query is handed to Bullet's own broadphase and to ours, fed the same objects
+// and moves: both must meet the same objects in the same order (the first of two equally near
+// hits wins).
 struct Met : btBroadphaseRayCallback {
     Met(const btVector3& from, const btVector3& to) {
         btVector3 direction = (to - from).normalized();
@@ -27,12 +28,20 @@ struct Met : btBroadphaseRayCallback {
     }
 };
 
-class RayBroadphaseTest : public ::testing::Test {
+struct Overlapping : btBroadphaseAabbCallback {
+    std::vector<void*> objects;
+    bool process(const btBroadphaseProxy* proxy) override {
+        objects.push_back(proxy->m_clientObject);
+        return true;
+    }
+};
+
+class QueryBroadphaseTest : public ::testing::Test {
 protected:
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase bullet;
-    engine::RayBroadphase ours;
+    engine::QueryBroadphase ours;
     std::vector<std::pair<btBroadphaseProxy*, btBroadphaseProxy*>> proxies;
     std::mt19937 random{7};
     int next = 1;
@@ -65,7 +74,7 @@ protected:
         bullet.calculateOverlappingPairs(&dispatcher);
         ours.calculateOverlappingPairs(&dispatcher);
     }
-    void expectSameRays(int count) {
+    void expectSameQueries(int count) {
         for (int i = 0; i < count; ++i) {
             btVector3 from = point(70);
             btVector3 to = uniform(0, 1) < 0.5f ? from + point(8) : point(70);
@@ -80,20 +89,26 @@ protected:
             bullet.rayTest(from, to, a);
             ours.rayTest(from, to, b);
             ASSERT_EQ(a.objects, b.objects) << "ray " << i;
+            btVector3 low, high;
+            box(low, high);
+            Overlapping c, d;
+            bullet.aabbTest(low, high, c);
+            ours.aabbTest(low, high, d);
+            ASSERT_EQ(c.objects, d.objects) << "box " << i;
         }
     }
 };
 
-TEST_F(RayBroadphaseTest, MeetsWhatBulletMeetsInBulletsOrder) {
+TEST_F(QueryBroadphaseTest, MeetsWhatBulletMeetsInBulletsOrder) {
     for (int i = 0; i < 150; ++i) {
         add();
     }
-    expectSameRays(200); // all still in the moving set
+    expectSameQueries(200); // all still in the moving set
     // They settle into the fixed set, which Bullet goes on reshaping over the next steps, and
     // after a while ours walks its copy.
     for (int s = 0; s < 60; ++s) {
         step();
-        expectSameRays(20);
+        expectSameQueries(20);
     }
     ASSERT_GT(bullet.m_sets[1].m_leaves, 100);
     // Moves take objects out of the fixed set, removals and new objects change it, and the
@@ -114,7 +129,7 @@ TEST_F(RayBroadphaseTest, MeetsWhatBulletMeetsInBulletsOrder) {
             add();
         }
         for (int s = 0; s < 40; ++s) {
-            expectSameRays(10);
+            expectSameQueries(10);
             step();
         }
     }
