@@ -32,6 +32,22 @@ struct HandOnBox : btDbvt::ICollide {
     }
 };
 
+// What Bullet's own pair search does with each leaf it finds overlapping a moved one.
+struct NewPairs : btDbvt::ICollide {
+    NewPairs(btDbvtBroadphase& broadphase, const btDbvtNode* moved)
+        : broadphase(broadphase), moved(moved) {}
+    btDbvtBroadphase& broadphase;
+    const btDbvtNode* moved;
+    void Process(const btDbvtNode* a, const btDbvtNode* b) override {
+        if (a != b) {
+            broadphase.m_paircache->addOverlappingPair(static_cast<btBroadphaseProxy*>(a->data),
+                                                       static_cast<btBroadphaseProxy*>(b->data));
+            ++broadphase.m_newpairs;
+        }
+    }
+    void Process(const btDbvtNode* leaf) override { Process(leaf, moved); }
+};
+
 struct Meet : btDbvt::ICollide {
     explicit Meet(std::vector<const btDbvtNode*>& met) : met(met) {}
     std::vector<const btDbvtNode*>& met;
@@ -161,12 +177,34 @@ void QueryBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispa
     btDbvtBroadphase::destroyProxy(proxy, dispatcher);
 }
 
+// A moved object that left its bounds looks for new pairs, first in the fixed set, then in the
+// moving one: Bullet's own search with the fixed set's part through the copy, in Bullet's order,
+// so pairs are added in the same order.
 void QueryBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin,
                               const btVector3& aabbMax, btDispatcher* dispatcher) {
     if (inFixedSet(proxy)) {
         fixedSetChanged();
     }
+    if (m_deferedcollide || !copyReady()) {
+        btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+        return;
+    }
+    // Bullet counts an update exactly when the object left its bounds and searches for pairs.
+    unsigned updates = m_updates_done;
+    m_deferedcollide = true;
     btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+    m_deferedcollide = false;
+    if (m_updates_done == updates) {
+        return;
+    }
+    const btDbvtNode* moved = static_cast<btDbvtProxy*>(proxy)->leaf;
+    NewPairs pairs(*this, moved);
+    busy_ = true;
+    met_.clear();
+    Meet meet(met_);
+    copy_.collideTV(copy_.m_root, moved->volume, meet);
+    handOnInOrder(pairs);
+    m_sets[0].collideTTpersistentStack(m_sets[0].m_root, moved, pairs);
 }
 
 void QueryBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {

@@ -5,13 +5,14 @@
 
 namespace engine {
 
-// Bullet's broadphase with a faster way through its fixed set for ray casts and box queries.
+// Bullet's broadphase with a faster way through its fixed set for ray casts, box queries and the
+// pair search of moved objects.
 // Static objects settle one by one into that set, and the tree grown that way is deep (a level's
 // hundred colliders: depth 22), so a short ray tests some 40 of its boxes. A balanced copy of the
 // fixed set finds the same objects in far fewer tests, and hands them on in the order Bullet's
-// own walk meets them, so every result stays the same, ties included. The broadphase itself is
-// untouched, so pairs are found in the same order as before. While the fixed set keeps changing
-// (scenery being moved), queries take Bullet's own way.
+// own walk meets them, so every result stays the same, ties included, and pairs are found in the
+// same order as before: the broadphase's own trees are untouched. While the fixed set keeps
+// changing (scenery being moved), queries take Bullet's own way.
 class QueryBroadphase : public btDbvtBroadphase {
 public:
     void rayTest(const btVector3& rayFrom, const btVector3& rayTo,

@@ -1,6 +1,7 @@
 #include "engine/physics/QueryBroadphase.hpp"
 
 #include <btBulletCollisionCommon.h>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
@@ -10,7 +11,7 @@ namespace {
 
 // Each ray and box query is handed to Bullet's own broadphase and to ours, fed the same objects
 // and moves: both must meet the same objects in the same order (the first of two equally near
-// hits wins).
+// hits wins), and find the same pairs in the same order (the order the solver takes them in).
 struct Met : btBroadphaseRayCallback {
     Met(const btVector3& from, const btVector3& to) {
         btVector3 direction = (to - from).normalized();
@@ -70,9 +71,31 @@ protected:
                                  ours.createProxy(low, high, 0, id, 1, -1, &dispatcher));
         }
     }
+    // A few objects drive about at every step, as bodies do, and stay in the moving set.
+    void drive() {
+        for (std::size_t i = 0; i < 6 && i < proxies.size(); ++i) {
+            auto& [a, b] = proxies[i];
+            btVector3 by(std::sin(0.1f * next + i) * 0.3f, 0, std::cos(0.1f * next + i) * 0.3f);
+            ++next;
+            bullet.setAabb(a, a->m_aabbMin + by, a->m_aabbMax + by, &dispatcher);
+            ours.setAabb(b, b->m_aabbMin + by, b->m_aabbMax + by, &dispatcher);
+        }
+    }
+    static std::vector<std::pair<void*, void*>> pairs(btBroadphaseInterface& broadphase) {
+        std::vector<std::pair<void*, void*>> found;
+        const btBroadphasePairArray& all =
+            broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+        for (int i = 0; i < all.size(); ++i) {
+            found.emplace_back(all[i].m_pProxy0->m_clientObject, all[i].m_pProxy1->m_clientObject);
+        }
+        return found;
+    }
     void step() {
+        drive();
+        ASSERT_EQ(pairs(bullet), pairs(ours));
         bullet.calculateOverlappingPairs(&dispatcher);
         ours.calculateOverlappingPairs(&dispatcher);
+        ASSERT_EQ(pairs(bullet), pairs(ours));
     }
     void expectSameQueries(int count) {
         for (int i = 0; i < count; ++i) {
@@ -111,6 +134,7 @@ TEST_F(QueryBroadphaseTest, MeetsWhatBulletMeetsInBulletsOrder) {
         expectSameQueries(20);
     }
     ASSERT_GT(bullet.m_sets[1].m_leaves, 100);
+    ASSERT_GT(pairs(bullet).size(), 50u);
     // Moves take objects out of the fixed set, removals and new objects change it, and the
     // objects settle again over the following steps.
     for (int round = 0; round < 12; ++round) {
