@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.hpp"
 
+#include "engine/physics/QueryBroadphase.hpp"
+
 #include <btBulletDynamicsCommon.h>
 
 namespace engine {
@@ -21,7 +23,7 @@ btDefaultCollisionConstructionInfo pools() {
 PhysicsWorld::PhysicsWorld(const Scene* scene)
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>(pools())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(std::make_unique<QueryBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), configuration_.get())),
