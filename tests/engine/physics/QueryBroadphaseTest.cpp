@@ -47,6 +47,14 @@ protected:
     std::mt19937 random{7};
     int next = 1;
 
+    // A broadphase frees its trees but not the proxies still in them.
+    ~QueryBroadphaseTest() override {
+        for (auto& [a, b] : proxies) {
+            bullet.destroyProxy(a, &dispatcher);
+            ours.destroyProxy(b, &dispatcher);
+        }
+    }
+
     float uniform(float low, float high) {
         return std::uniform_real_distribution<float>(low, high)(random);
     }
