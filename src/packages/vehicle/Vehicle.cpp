@@ -84,13 +84,7 @@ private:
     struct Candidates : btBroadphaseRayCallback {
         Candidates(const btVector3& from, const btVector3& to, Nearest& hit)
             : from(from), to(to), hit(hit) {
-            btVector3 direction = (to - from).normalized();
-            for (int i = 0; i < 3; ++i) {
-                m_rayDirectionInverse[i] =
-                    direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
-                m_signs[i] = m_rayDirectionInverse[i] < 0;
-            }
-            m_lambda_max = direction.dot(to - from);
+            engine::bullet::aim(*this, from, to);
         }
 
         bool process(const btBroadphaseProxy* proxy) override {

@@ -1,5 +1,7 @@
 #include "engine/physics/QueryBroadphase.hpp"
 
+#include "engine/physics/BulletMath.hpp"
+
 #include <btBulletCollisionCommon.h>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -13,15 +15,7 @@ namespace {
 // and moves: both must meet the same objects in the same order (the first of two equally near
 // hits wins), and find the same pairs in the same order (the order the solver takes them in).
 struct Met : btBroadphaseRayCallback {
-    Met(const btVector3& from, const btVector3& to) {
-        btVector3 direction = (to - from).normalized();
-        for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] =
-                direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0;
-        }
-        m_lambda_max = direction.dot(to - from);
-    }
+    Met(const btVector3& from, const btVector3& to) { engine::bullet::aim(*this, from, to); }
     std::vector<void*> objects;
     bool process(const btBroadphaseProxy* proxy) override {
         objects.push_back(proxy->m_clientObject);
